@@ -1,0 +1,1 @@
+bw_app_test(startup tests/app/startup.sh)
