@@ -24,8 +24,7 @@ TEST(ApplicationTitle, IsTheProgramFileNameCutAtItsFirstDotAndLowerCasedAfterThe
         {u"C:\\x\\", u""},
         {u"", u""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(bw::ApplicationTitle(c.path), c.title) << Show(c.path);
+    for (const auto& c : cases) EXPECT_EQ(bw::ApplicationTitle(c.path), c.title) << Show(c.path);
 }
 
 }  // namespace
