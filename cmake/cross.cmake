@@ -42,7 +42,8 @@ function(bw_app_test name script)
 endfunction()
 
 # Each test folder lists its own Wine and whole-program tests in a wine.cmake of its own.
-file(GLOB BW_WINE_TEST_LISTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*/wine.cmake")
+file(GLOB BW_WINE_TEST_LISTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/*/wine.cmake"
+     "${CMAKE_SOURCE_DIR}/tests/*/*/wine.cmake")
 foreach(list ${BW_WINE_TEST_LISTS})
   include("${list}")
 endforeach()
