@@ -40,7 +40,7 @@ Picture FourTone(const Picture& image) {
 std::vector<uint8_t> PreviewSheet(const Picture& picture, int scale) {
     std::vector<Picture> panels;
     for (int i = 0; i < picture.images; ++i) panels.push_back(ImageOf(picture, i));
-    if (picture.images == 2) panels.push_back(FourTone(panels[0]));
+    panels.push_back(FourTone(panels[0]));
 
     const int cell = picture.width * scale, gap = scale;
     const int width = static_cast<int>(panels.size()) * (cell + gap) + gap;
