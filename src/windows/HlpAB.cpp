@@ -1,0 +1,6 @@
+// The About window.
+#include "windows/HlpAB.h"
+
+Thab* hab = nullptr;
+
+Thab::Thab() : TForm(HlpAB::kForm, HlpAB::kControls) {}
