@@ -1,13 +1,22 @@
 #pragma once
-// The About window: the verse panel with its cross, the reference label and the maker's
-// name and contact lines. It has no handlers.
+// The About window: the verse panel with a cross drawn over its left end, the reference
+// label and the maker's name and contact lines. It has no handlers; created hidden, the
+// browser window's vertical label shows it, and its close button only hides it.
 #include <span>
 
+#include "forms/definition.h"
 #include "forms/form.h"
+#include "forms/label.h"
 
 class Thab : public bw::TForm {
 public:
     Thab();
+
+    bw::TLabel* Label1 = nullptr;
+    bw::TLabel* Label2 = nullptr;
+    bw::TControl* LMDFill1 = nullptr;
+    bw::TControl* LMDFill2 = nullptr;
+    bw::TControl* LMDFill3 = nullptr;
 };
 
 extern Thab* hab;
