@@ -27,7 +27,6 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
 protected:
-    LRESULT WndProc(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool Command(WORD code) override;
     HBRUSH CtlColor(HDC dc) override;
     std::vector<HWND> HintWindows() const override;

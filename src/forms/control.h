@@ -237,6 +237,14 @@ protected:
     // The windows the tooltip should cover for this control (its own by default).
     virtual std::vector<HWND> HintWindows() const { return {handle_}; }
     bool OwnClass() const { return ownClass_; }
+    // A solid brush of Color(), kept until the colour changes.
+    HBRUSH ColorBrush();
+    // An attached window's control calls this in its destructor, before the component
+    // that owns the window destroys it.
+    void DetachHandle();
+    // Registers (or removes) this control's tooltip after its Hint, ShowHint or
+    // HintWindows changed.
+    void UpdateTooltip();
 
 private:
     friend class TControl;
@@ -248,9 +256,9 @@ private:
     bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
     void PaintAll(HDC dc, const RECT& clip);
     void UpdateHotControl(TControl* now);
-    void AddChild(TControl* child, int tabOrder);
+    void AddChild(TControl* child);
+    void AddToTabList(TWinControl* child, int tabOrder);
     void RemoveChild(TControl* child);
-    void UpdateTooltip();
 
     HWND handle_ = nullptr;
     bool ownClass_ = false;
@@ -262,6 +270,7 @@ private:
     std::vector<TWinControl*> tabList_;
     TControl* hot_ = nullptr;       // the windowless child under the mouse
     TControl* captured_ = nullptr;  // the windowless child that had the button press
+    bool selfCaptured_ = false;     // a button press on this window itself
     HBRUSH brush_ = nullptr;        // for CtlColor, matching Color()
     TColor brushColor_ = clDefault;
 };

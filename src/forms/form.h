@@ -89,8 +89,9 @@ public:
     std::vector<TWinControl*> TabSequence() const;
     TWinControl* ActiveControl() const;
 
-    // The tooltip window of this form (made on first use).
-    HWND Tooltip();
+    // The tooltip window of this form; made on first use when `create`, else nullptr
+    // until then.
+    HWND Tooltip(bool create = true);
 
     TNotifyEvent OnCreate;
 
