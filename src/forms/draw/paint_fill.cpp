@@ -65,7 +65,7 @@ void PaintCaption(HDC dc, const RECT& inner, const FillFace& face) {
 
 void PaintFill(HDC dc, const RECT& r, const FillFace& face, const Bevel& bevel) {
     SavedDc saved(dc);
-    RECT inner = PaintEdges(dc, r, {face.outer, face.inner}, bevel);
+    RECT inner = PaintEdges(dc, r, face.edges, bevel);
     if (Width(inner) <= 0 || Height(inner) <= 0) return;
     IntersectClipRect(dc, inner.left, inner.top, inner.right, inner.bottom);
     if (face.style == FillStyle::Elliptic) PaintEllipses(dc, inner, face.from, face.to);

@@ -25,7 +25,7 @@ struct FillFace {
     std::wstring_view caption;  // word-wrapped, each line centred, the block centred
     HFONT font = nullptr;
     std::vector<TextPass> passes;
-    Edge outer = Edge::Lowered, inner = Edge::Lowered;  // the border's two frames
+    std::vector<Edge> edges{Edge::Lowered, Edge::Lowered};  // the border, outermost first
 };
 
 void PaintFill(HDC dc, const RECT& r, const FillFace& face, const Bevel& bevel);

@@ -20,7 +20,7 @@ void PaintFrame(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
     FillSolid(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
 }
 
-RECT PaintEdges(HDC dc, const RECT& r, std::initializer_list<Edge> edges, const Bevel& bevel) {
+RECT PaintEdges(HDC dc, const RECT& r, std::span<const Edge> edges, const Bevel& bevel) {
     RECT inner = r;
     for (Edge edge : edges) {
         if (edge == Edge::None) continue;

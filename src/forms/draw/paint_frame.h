@@ -2,7 +2,7 @@
 // Frames and edges of the owner-drawn controls, pixel-exact.
 #include <windows.h>
 
-#include <initializer_list>
+#include <span>
 
 #include "forms/draw/gdi.h"
 
@@ -27,11 +27,12 @@ inline void PaintLoweredFrame(HDC dc, const RECT& r, const Bevel& bevel) {
 enum class Edge { None, Raised, Lowered };
 
 // One 1-pixel frame per edge, the first outermost. Returns the rectangle inside them.
-RECT PaintEdges(HDC dc, const RECT& r, std::initializer_list<Edge> edges, const Bevel& bevel);
+RECT PaintEdges(HDC dc, const RECT& r, std::span<const Edge> edges, const Bevel& bevel);
 
 // Two nested lowered 1-pixel frames: a 2-pixel sunken edge.
 inline RECT PaintSunkenEdge2(HDC dc, const RECT& r, const Bevel& bevel) {
-    return PaintEdges(dc, r, {Edge::Lowered, Edge::Lowered}, bevel);
+    const Edge edges[] = {Edge::Lowered, Edge::Lowered};
+    return PaintEdges(dc, r, edges, bevel);
 }
 
 }  // namespace bw::draw

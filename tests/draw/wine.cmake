@@ -1,0 +1,1 @@
+bw_wine_test(draw tests/draw/draw_tests.exe)
