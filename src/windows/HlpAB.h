@@ -5,6 +5,7 @@
 #include <span>
 
 #include "forms/definition.h"
+#include "forms/draw/fill.h"
 #include "forms/form.h"
 #include "forms/label.h"
 
@@ -14,9 +15,9 @@ public:
 
     bw::TLabel* Label1 = nullptr;
     bw::TLabel* Label2 = nullptr;
-    bw::TControl* LMDFill1 = nullptr;
-    bw::TControl* LMDFill2 = nullptr;
-    bw::TControl* LMDFill3 = nullptr;
+    bw::TLMDFill* LMDFill1 = nullptr;
+    bw::TLMDFill* LMDFill2 = nullptr;
+    bw::TLMDFill* LMDFill3 = nullptr;
 };
 
 extern Thab* hab;

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "forms/definition.h"
+#include "forms/draw/speed_button.h"
 #include "forms/form.h"
 #include "forms/list_box.h"
 #include "forms/panel.h"
@@ -27,7 +28,7 @@ class Thp : public bw::TForm {
 public:
     Thp();
 
-    bw::TControl* LMDSpeedButton1 = nullptr;
+    bw::TLMDSpeedButton* LMDSpeedButton1 = nullptr;
     bw::TPanel* Panel2 = nullptr;
     bw::TListBox* list1 = nullptr;
     bw::TPanel* Panel1 = nullptr;

@@ -1,4 +1,6 @@
 // The Hints window's definition: form, controls, topic menu and event bindings.
+#include <iterator>
+
 #include "app/pictures/picture_ids.h"
 #include "windows/hlp.h"
 
@@ -34,6 +36,7 @@ constexpr MenuItemDef kTopicMenu[] = {
     {"N3", L"-"},
     {"Exithints1", L"Exit hints"},
 };
+static_assert(std::size(kTopicMenu) == 14);
 
 constexpr ControlDef kHintsControls[] = {
     {.name = "LMDSpeedButton1",

@@ -1,0 +1,1 @@
+bw_wine_test(info tests/windows/info/info_tests.exe)
