@@ -105,3 +105,30 @@ TEST(DrawGlyph, OneImageGlyphShowsGreyWhenDisabledAndMissingResourceThrows) {
 }
 
 }  // namespace
+
+namespace {
+
+std::wstring FaceOf(HFONT font) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return face;
+}
+
+TEST(DrawFonts, RotatedTextFallsBackToArialForFacesThatAreNotTrueType) {
+    // In the test prefix "MS Sans Serif" is Wine's bitmap font, which GDI cannot turn.
+    bw::draw::Font bitmap = bw::draw::CreateRotatedFont(L"MS Sans Serif", -37, FW_NORMAL, 900);
+    EXPECT_EQ(FaceOf(bitmap.get()), L"Arial");
+    LOGFONTW lf{};
+    GetObjectW(bitmap.get(), sizeof lf, &lf);
+    EXPECT_EQ(lf.lfEscapement, 900);
+    EXPECT_EQ(lf.lfHeight, -37);
+    // A TrueType face is kept.
+    bw::draw::Font trueType = bw::draw::CreateRotatedFont(L"Liberation Serif", -37, FW_NORMAL, 900);
+    EXPECT_EQ(FaceOf(trueType.get()), L"Liberation Serif");
+}
+
+}  // namespace
