@@ -206,8 +206,8 @@ TEST_F(DrawControls, HotWhileTheMouseIsOverAndPressedWhileHeld) {
     EXPECT_EQ(Btn().State(), draw::ButtonState::Hot);
 
     // Over the button of a window that is not active: no raised edge.
-    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 600, 600, 50,
-                                 50, nullptr, nullptr, nullptr, nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 600, 600, 50, 50,
+                                 nullptr, nullptr, nullptr, nullptr);
     SetForegroundWindow(other);
     ASSERT_TRUE(PumpUntil([&] { return !form->Active(); }, 5000));
     MoveTo(Group(), 200, 20);
