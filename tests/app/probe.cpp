@@ -3,6 +3,7 @@
 //   client TITLE                 screen origin and size of the client area: x y w h
 //   child TITLE CLASS [N]        the Nth child of that class: hwnd x y w h (client-relative) enabled visible
 //   text TITLE CLASS [N]         WM_GETTEXT of the Nth child of that class
+//   lbitems TITLE [N]            the lines of the Nth list box, one per line, exactly
 //   count TITLE                  LVM_GETITEMCOUNT of the window's list view
 //   focus TITLE                  class and text of the control with the keyboard focus
 //   foreground                   title of the foreground window
@@ -167,6 +168,17 @@ int wmain(int argc, wchar_t** argv) {
         POINT o{0, 0};
         ClientToScreen(top, &o);
         std::printf("%ld %ld %ld %ld\n", o.x, o.y, cr.right, cr.bottom);
+        return 0;
+    }
+    if (cmd == L"lbitems") {
+        HWND lb = Child(top, L"ListBox", argc > 3 ? _wtoi(argv[3]) : 0);
+        if (!lb) return Fail("no list box");
+        LRESULT n = SendMessageW(lb, LB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < n; ++i) {
+            std::wstring line(SendMessageW(lb, LB_GETTEXTLEN, i, 0) + 1, L'\0');
+            line.resize(SendMessageW(lb, LB_GETTEXT, i, (LPARAM)line.data()));
+            std::printf("%s\n", Utf8(line).c_str());
+        }
         return 0;
     }
     if (cmd == L"count") {

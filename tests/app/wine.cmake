@@ -1,1 +1,2 @@
 bw_app_test(startup tests/app/startup.sh)
+bw_app_test(info_windows tests/app/info_windows.sh)
