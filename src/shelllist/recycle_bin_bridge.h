@@ -1,0 +1,38 @@
+#pragma once
+// Removing Recycle Bin items for good where the shell's own menu cannot.
+//
+// On Windows the bin items' context menu carries "delete", which erases them after the
+// shell's confirmation. Wine 8's menu for them has only "&Restore" and "&Erase", with no
+// verbs, and its Erase (like SHEmptyRecycleBin) leaves directories in the trash while
+// reporting success. Wine keeps the bin as the freedesktop trash of the user's data
+// folder, so there the items are erased by the shell's file operation on the trash
+// entries themselves: one confirmation from the shell, files and directories alike, and
+// nothing outside the trash is ever named.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+#include <vector>
+
+namespace bw::shell {
+
+// True when the program runs under Wine (ntdll exports wine_get_version).
+bool RunningOnWine();
+
+// The Windows form (\\?\unix\...) of Wine's trash folder: $XDG_DATA_HOME/Trash, or
+// $HOME/.local/share/Trash. Empty when neither variable is set.
+std::wstring WineTrashFolder();
+
+// The trash entry name behind a bin item, accepted only when it is a plain name (no
+// separators, no "." or ".." step), so no other path can result. Empty when unknown.
+std::wstring TrashEntryName(IShellFolder* bin, PCUITEMID_CHILD item);
+
+enum class EraseResult { Erased, Declined, Failed };
+
+// Erases the given items of the Recycle Bin (`bin`, bound from CSIDL_BITBUCKET) for
+// good under Wine, with the shell's confirmation owned by `owner`. Each item's data file
+// and its .trashinfo record are removed once the shell has removed the data.
+EraseResult EraseWineBinItems(HWND owner, IShellFolder* bin,
+                              const std::vector<PCUITEMID_CHILD>& items);
+
+}  // namespace bw::shell

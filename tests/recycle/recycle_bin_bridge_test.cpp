@@ -1,0 +1,155 @@
+// Erasing Recycle Bin items under Wine: files and directories leave the trash for good
+// after the shell's confirmation, declined ones stay, nothing outside the trash is touched.
+#include "shelllist/recycle_bin_bridge.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "winmain/dialog_answerer.h"
+
+namespace {
+
+using bw::shell::EraseResult;
+
+void MakeFile(const std::wstring& path) {
+    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot create test file";
+    DWORD written = 0;
+    WriteFile(h, "data", 4, &written, nullptr);
+    CloseHandle(h);
+}
+
+bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void Recycle(const std::vector<std::wstring>& paths) {
+    std::wstring from;
+    for (const auto& p : paths) from += p + L'\0';
+    from += L'\0';
+    SHFILEOPSTRUCTW op{};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT;
+    ASSERT_EQ(SHFileOperationW(&op), 0);
+}
+
+// The bin's folder and its items, released at the end of the test.
+struct Bin {
+    IShellFolder* folder = nullptr;
+    std::vector<PITEMID_CHILD> items;
+    Bin() {
+        IShellFolder* desktop = nullptr;
+        SHGetDesktopFolder(&desktop);
+        PIDLIST_ABSOLUTE pidl = nullptr;
+        SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &pidl);
+        desktop->BindToObject(pidl, nullptr, IID_PPV_ARGS(&folder));
+        CoTaskMemFree(pidl);
+        desktop->Release();
+        IEnumIDList* e = nullptr;
+        if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+                                &e) == S_OK && e) {
+            PITEMID_CHILD child;
+            while (e->Next(1, &child, nullptr) == S_OK) items.push_back(child);
+            e->Release();
+        }
+    }
+    ~Bin() {
+        for (auto c : items) CoTaskMemFree(c);
+        if (folder) folder->Release();
+    }
+    std::vector<PCUITEMID_CHILD> All() const { return {items.begin(), items.end()}; }
+};
+
+std::wstring Trash() { return bw::shell::WineTrashFolder(); }
+
+int CountIn(const std::wstring& dir) {
+    WIN32_FIND_DATAW fd;
+    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+    if (h == INVALID_HANDLE_VALUE) return 0;
+    int n = 0;
+    do {
+        if (wcscmp(fd.cFileName, L".") && wcscmp(fd.cFileName, L"..")) ++n;
+    } while (FindNextFileW(h, &fd));
+    FindClose(h);
+    return n;
+}
+
+// Empties the test's private trash without asking, so each test starts from nothing.
+void ClearTrash() {
+    for (const wchar_t* sub : {L"\\files\\*", L"\\info\\*"}) {
+        std::wstring from = Trash() + sub + L'\0';
+        SHFILEOPSTRUCTW op{};
+        op.wFunc = FO_DELETE;
+        op.pFrom = from.c_str();
+        op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+        SHFileOperationW(&op);
+    }
+}
+
+class WineBinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!bw::shell::RunningOnWine()) GTEST_SKIP() << "the bridge is for Wine's trash";
+        ClearTrash();
+        ASSERT_EQ(CountIn(Trash() + L"\\files"), 0);
+        CreateDirectoryW(L"C:\\bintest", nullptr);
+        CreateDirectoryW(L"C:\\bintest\\keep", nullptr);
+        CreateDirectoryW(L"C:\\bintest\\dir", nullptr);
+        MakeFile(L"C:\\bintest\\dir\\inner.txt");
+        MakeFile(L"C:\\bintest\\a.txt");
+        MakeFile(L"C:\\bintest\\keep\\a.txt");  // same name as a bin item, never recycled
+        Recycle({L"C:\\bintest\\a.txt", L"C:\\bintest\\dir"});
+        // A second a.txt gets a new entry name in the trash.
+        MakeFile(L"C:\\bintest\\a.txt");
+        Recycle({L"C:\\bintest\\a.txt"});
+    }
+};
+
+TEST_F(WineBinTest, ConfirmedEraseRemovesFilesAndDirectoriesAndTheirRecords) {
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 3u);
+    bwtest::DialogAnswerer yes(IDYES);
+    EXPECT_EQ(bw::shell::EraseWineBinItems(nullptr, bin.folder, bin.All()), EraseResult::Erased);
+    EXPECT_GE(yes.Count(), 1) << "the shell asks before erasing";
+    EXPECT_EQ(CountIn(Trash() + L"\\files"), 0);
+    EXPECT_EQ(CountIn(Trash() + L"\\info"), 0);
+    EXPECT_TRUE(Bin().items.empty());
+    EXPECT_TRUE(Exists(L"C:\\bintest\\keep\\a.txt"));
+    EXPECT_TRUE(Exists(L"C:\\bintest\\keep"));
+}
+
+TEST_F(WineBinTest, DeclinedEraseKeepsEverything) {
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 3u);
+    bwtest::DialogAnswerer no(IDNO);
+    EXPECT_EQ(bw::shell::EraseWineBinItems(nullptr, bin.folder, bin.All()), EraseResult::Declined);
+    EXPECT_EQ(CountIn(Trash() + L"\\files"), 3);
+    EXPECT_EQ(CountIn(Trash() + L"\\info"), 3);
+    EXPECT_EQ(Bin().items.size(), 3u);
+}
+
+TEST_F(WineBinTest, OnlyTheGivenItemsAreErased) {
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 3u);
+    bwtest::DialogAnswerer yes(IDYES);
+    std::vector<PCUITEMID_CHILD> one{bin.items[0]};
+    EXPECT_EQ(bw::shell::EraseWineBinItems(nullptr, bin.folder, one), EraseResult::Erased);
+    EXPECT_EQ(Bin().items.size(), 2u);
+    EXPECT_EQ(CountIn(Trash() + L"\\files"), 2);
+    EXPECT_EQ(CountIn(Trash() + L"\\info"), 2);
+}
+
+TEST(WineTrash, EntryNamesAreOnlyPlainNames) {
+    if (!bw::shell::RunningOnWine()) GTEST_SKIP();
+    std::wstring trash = Trash();
+    EXPECT_EQ(trash.rfind(L"\\\\?\\unix\\", 0), 0u) << "the trash is reached through Wine's Unix namespace";
+    EXPECT_NE(trash.find(L"\\Trash"), std::wstring::npos);
+}
+
+}  // namespace

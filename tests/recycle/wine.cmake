@@ -1,0 +1,1 @@
+bw_wine_test(recycle tests/recycle/recycle_tests.exe)
