@@ -39,7 +39,7 @@ constexpr ControlDef kAboutControls[] = {
                 L"Box 316, 14 Lantern Row\r\n"
                 L"Harbourne, ME 04101\r\n"
                 L"U.S.A.\r\n"
-                L"  E-Mail: quill@example.com  \r\n",
+                L"  E-Mail: quillmere@example.com  \r\n",
      .alignment = taCenter,
      .transparent = true},
     // A 2-pixel sunken edge (two nested 1-pixel lowered frames) and nothing inside.
