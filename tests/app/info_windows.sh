@@ -23,7 +23,9 @@ click_client "$BW_MAIN_TITLE" 26 240
 check "second click: still exactly one About window" [ "$(count_windows "$BW_ABOUT_TITLE")" -eq 1 ]
 check "second click: About window in front" wait_for 5 is_foreground "$BW_ABOUT_TITLE"
 check "About window above the browser window" in_front_of "$BW_ABOUT_TITLE" "$BW_MAIN_TITLE"
-sleep 0.3  # let the window finish painting before the picture is taken
+# client_pixel_is TITLE X Y RGB: the window shows that colour there now.
+client_pixel_is() { local o; o=($(client_origin "$1")); [ "$(pixel $((o[0] + $2)) $((o[1] + $3)))" = "$4" ]; }
+check "About window painted: the cross's centre is maroon" wait_for 5 client_pixel_is "$BW_ABOUT_TITLE" 52 151 128,0,0
 screenshot "$BW_T/about.png" "$BW_ABOUT_TITLE"
 [ -n "${BW_SHOTS:-}" ] && cp "$BW_T/about.png" "$BW_SHOTS/about.png"
 
@@ -86,7 +88,7 @@ TXT
 )
 check "banner shows the Recycle title" wait_for 5 banner_is "RECYCLING FILES AND FOLDERS"
 check "list shows the Recycle lines" list_is "$recycle_lines"
-sleep 0.3
+check "banner painted red" wait_for 5 client_pixel_is "$BW_HINTS_TITLE" 160 31 255,0,0
 screenshot "$BW_T/hints.png" "$BW_HINTS_TITLE"
 [ -n "${BW_SHOTS:-}" ] && cp "$BW_T/hints.png" "$BW_SHOTS/hints.png"
 # The banner on screen: red, with the title in yellow.
