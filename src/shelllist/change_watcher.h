@@ -1,0 +1,31 @@
+#pragma once
+// Watches one directory (not its subdirectories) for files and folders being created,
+// deleted or renamed, on a background thread that only posts a message to a window.
+#include <windows.h>
+
+#include <string>
+#include <thread>
+
+namespace bw {
+
+class ChangeWatcher {
+public:
+    ChangeWatcher() = default;
+    ~ChangeWatcher() { Stop(); }
+    ChangeWatcher(const ChangeWatcher&) = delete;
+    ChangeWatcher& operator=(const ChangeWatcher&) = delete;
+
+    // Watches `directory` instead of whatever was watched before; each change posts
+    // `message` to `window` with wParam = the generation returned here, so a message from
+    // an earlier watch can be told apart. An empty directory watches nothing.
+    WPARAM Watch(const std::wstring& directory, HWND window, UINT message);
+    void Stop();
+    WPARAM Generation() const { return generation_; }
+
+private:
+    std::thread thread_;
+    HANDLE stop_ = nullptr;
+    WPARAM generation_ = 0;
+};
+
+}  // namespace bw

@@ -1,0 +1,104 @@
+#include "shelllist/folder_ref.h"
+
+#include <shlwapi.h>
+
+#include "shelllist/shell_text.h"
+
+namespace bw {
+
+ComPtr<IShellFolder> DesktopFolder() {
+    ComPtr<IShellFolder> desktop;
+    ThrowIfFailed(SHGetDesktopFolder(desktop.Put()));
+    return desktop;
+}
+
+ComPtr<IShellFolder> BindFolder(PCIDLIST_ABSOLUTE folder) {
+    auto desktop = DesktopFolder();
+    if (!folder || ILIsEmpty(folder)) return desktop;
+    ComPtr<IShellFolder> bound;
+    const HRESULT hr = desktop->BindToObject(folder, nullptr, IID_PPV_ARGS(bound.Put()));
+    if (FAILED(hr)) ThrowSystemError(hr);
+    if (!bound) ThrowSystemError(E_FAIL);
+    return bound;
+}
+
+std::optional<AbsoluteIdList> SpecialFolderIdList(int csidl) {
+    AbsoluteIdList list;
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, list.Put())) || !list) return {};
+    return list;
+}
+
+std::optional<AbsoluteIdList> ParseShellPath(std::wstring_view path) {
+    auto desktop = DesktopFolder();
+    std::wstring text(path);
+    RelativeIdList parsed;
+    if (FAILED(desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, parsed.Put(),
+                                         nullptr)) ||
+        !parsed)
+        return {};
+    // The Desktop's parse is relative to the Desktop, which makes it absolute.
+    return AbsoluteIdList::Adopt(reinterpret_cast<PIDLIST_ABSOLUTE>(parsed.Release()));
+}
+
+std::wstring FileSystemPath(PCIDLIST_ABSOLUTE folder) {
+    wchar_t path[MAX_PATH] = {};
+    if (!folder || !SHGetPathFromIDListW(folder, path)) return {};
+    return path;
+}
+
+namespace {
+
+// The directory part of a full path ("C:\a\b.txt" gives "C:\a"), or empty.
+std::wstring DirectoryOf(const std::wstring& path) {
+    const auto slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos || slash + 1 == path.size()) return {};
+    return path.substr(0, slash);
+}
+
+}  // namespace
+
+HoldingFolder FindHoldingFolder(IShellFolder* shown, PCIDLIST_ABSOLUTE shownId,
+                                std::vector<ChildIdList> items) {
+    HoldingFolder asShown{ComPtr<IShellFolder>::Share(shown), std::move(items)};
+    if (!shownId || !ILIsEmpty(shownId) || asShown.items.empty()) return asShown;
+
+    // Only a selection of file-system items from one directory can move to that directory.
+    std::wstring directory;
+    std::vector<std::wstring> names;
+    for (const auto& item : asShown.items) {
+        SFGAOF attributes = SFGAO_FILESYSTEM;
+        PCUITEMID_CHILD child = item.Get();
+        if (FAILED(shown->GetAttributesOf(1, &child, &attributes)) ||
+            !(attributes & SFGAO_FILESYSTEM))
+            return asShown;
+        const std::wstring path = DisplayNameOf(shown, child, SHGDN_FORPARSING);
+        const std::wstring itemDirectory = DirectoryOf(path);
+        if (itemDirectory.empty()) return asShown;
+        if (directory.empty())
+            directory = itemDirectory;
+        else if (_wcsicmp(directory.c_str(), itemDirectory.c_str()) != 0)
+            return asShown;
+        names.push_back(path.substr(itemDirectory.size() + 1));
+    }
+
+    auto directoryId = ParseShellPath(directory);
+    if (!directoryId) return asShown;
+    ComPtr<IShellFolder> holder;
+    try {
+        holder = BindFolder(directoryId->Get());
+    } catch (...) {
+        return asShown;
+    }
+    HoldingFolder result{holder, {}};
+    for (auto& name : names) {
+        RelativeIdList parsed;
+        if (FAILED(holder->ParseDisplayName(nullptr, nullptr, name.data(), nullptr, parsed.Put(),
+                                            nullptr)) ||
+            !parsed)
+            return asShown;
+        result.items.push_back(AdoptChild(parsed.Release()));
+    }
+    return result;
+}
+
+}  // namespace bw

@@ -1,0 +1,310 @@
+#include "shelllist/item_look.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlwapi.h>
+
+#include <array>
+#include <map>
+
+#include "core/size_text.h"
+#include "shelllist/shell_text.h"
+
+namespace bw {
+
+namespace {
+
+// ---- Icons -------------------------------------------------------------------------
+//
+// Asking the shell for one item's icon by its identifier (SHMapPIDLToSystemImageListIndex,
+// SHGetFileInfo) costs about 12 ms under Wine in a folder of 100,000 files, so most icons
+// come from a cache by type: all files of one extension share their type's icon unless the
+// type draws each file's own (programs, icons, shortcuts), and plain folders share one.
+
+std::wstring LowerExtension(const std::wstring& name) {
+    std::wstring ext = PathFindExtensionW(name.c_str());
+    CharLowerBuffW(ext.data(), static_cast<DWORD>(ext.size()));
+    return ext;
+}
+
+bool HasRegistryKey(const std::wstring& path) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CLASSES_ROOT, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(key);
+    return true;
+}
+
+std::wstring RegistryText(const std::wstring& path) {
+    wchar_t value[MAX_PATH] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CLASSES_ROOT, path.c_str(), nullptr, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ,
+                     nullptr, value, &size) != ERROR_SUCCESS)
+        return {};
+    return value;
+}
+
+bool IconIsPerFile(const std::wstring& ext) {
+    static std::map<std::wstring, bool> known;
+    if (ext.empty()) return false;
+    if (auto it = known.find(ext); it != known.end()) return it->second;
+    bool perFile = ext == L".exe" || ext == L".lnk" || ext == L".ico" || ext == L".cur" ||
+                   ext == L".ani" || ext == L".url" || ext == L".pif";
+    if (!perFile) {
+        const std::wstring type = RegistryText(ext);
+        perFile = HasRegistryKey(ext + L"\\shellex\\IconHandler");
+        if (!type.empty()) {
+            const std::wstring icon = RegistryText(type + L"\\DefaultIcon");
+            perFile = perFile || icon.rfind(L"%1", 0) == 0 || icon.rfind(L"\"%1\"", 0) == 0 ||
+                      HasRegistryKey(type + L"\\shellex\\IconHandler");
+        }
+    }
+    known.emplace(ext, perFile);
+    return perFile;
+}
+
+int IconByType(const std::wstring& name, DWORD fileAttributes) {
+    static std::map<std::wstring, int> byType;
+    const bool folder = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::wstring type = folder ? std::wstring(L"\\folder") : LowerExtension(name);
+    if (auto it = byType.find(type); it != byType.end()) return it->second;
+    SHFILEINFOW info{};
+    int icon = 0;
+    if (SHGetFileInfoW(name.c_str(), fileAttributes, &info, sizeof info,
+                       SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
+        icon = info.iIcon;
+    byType.emplace(type, icon);
+    return icon;
+}
+
+const std::wstring& TypeName(const std::wstring& name, bool folder) {
+    static std::map<std::wstring, std::wstring> byType;
+    const std::wstring type = folder ? std::wstring(L"\\folder") : LowerExtension(name);
+    if (auto it = byType.find(type); it != byType.end()) return it->second;
+    SHFILEINFOW info{};
+    SHGetFileInfoW(name.c_str(), folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL, &info,
+                   sizeof info, SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES);
+    return byType.emplace(type, info.szTypeName).first->second;
+}
+
+bool FindData(IShellFolder* folder, PCUITEMID_CHILD child, WIN32_FIND_DATAW& data) {
+    return SUCCEEDED(SHGetDataFromIDListW(folder, child, SHGDFIL_FINDDATA, &data, sizeof data));
+}
+
+// ---- Details -----------------------------------------------------------------------
+
+std::wstring DateTimeText(const FILETIME& time) {
+    SYSTEMTIME utc, local;
+    if (!FileTimeToSystemTime(&time, &utc) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local))
+        return {};
+    wchar_t date[80] = {}, clock[80] = {};
+    GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, &local, nullptr, date, 80);
+    GetTimeFormatW(LOCALE_USER_DEFAULT, TIME_NOSECONDS, &local, nullptr, clock, 80);
+    return std::wstring(date) + L" " + clock;
+}
+
+const std::u16string& ThousandsSeparator() {
+    static const std::u16string separator = [] {
+        wchar_t text[8] = {};
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_STHOUSAND, text, 8);
+        return ToU16(text);
+    }();
+    return separator;
+}
+
+struct OwnColumn {
+    ColumnSpec::Kind kind;
+    const wchar_t* title;
+    int width;
+    int format;
+};
+constexpr std::array<OwnColumn, 4> kOwnColumns{{
+    {ColumnSpec::Name, L"Name", 200, LVCFMT_LEFT},
+    {ColumnSpec::Size, L"Size", 60, LVCFMT_RIGHT},
+    {ColumnSpec::Type, L"Type", 100, LVCFMT_LEFT},
+    {ColumnSpec::Modified, L"Modified", 120, LVCFMT_LEFT},
+}};
+
+// Explorer's own widths, when the user has any; the value is only read.
+std::array<int, 4>& OwnWidths() {
+    static std::array<int, 4> widths = [] {
+        std::array<int, 4> w{};
+        for (std::size_t i = 0; i < w.size(); ++i) w[i] = kOwnColumns[i].width;
+        BYTE value[22] = {};
+        DWORD size = 0;
+        const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
+        if (RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr,
+                         nullptr, &size) == ERROR_SUCCESS &&
+            size <= sizeof value &&
+            RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr,
+                         value, &size) == ERROR_SUCCESS) {
+            for (std::size_t i = 0; i < w.size() && (i + 1) * 2 <= size; ++i)
+                w[i] = value[2 * i] | (value[2 * i + 1] << 8);
+        }
+        return w;
+    }();
+    return widths;
+}
+
+const std::wstring kEmpty;
+
+}  // namespace
+
+HIMAGELIST SystemImageList(bool large) {
+    static HIMAGELIST lists[2] = {};
+    HIMAGELIST& list = lists[large ? 1 : 0];
+    if (!list) {
+        SHFILEINFOW info{};
+        list = reinterpret_cast<HIMAGELIST>(
+            SHGetFileInfoW(L"C:\\", 0, &info, sizeof info,
+                           SHGFI_SYSICONINDEX | (large ? SHGFI_LARGEICON : SHGFI_SMALLICON)));
+        // Overlay 1 is the shared hand and 2 the shortcut arrow, as in Explorer's lists.
+        const int share = SHGetIconOverlayIndexW(nullptr, IDO_SHGIOI_SHARE);
+        const int link = SHGetIconOverlayIndexW(nullptr, IDO_SHGIOI_LINK);
+        if (list && share >= 0) ImageList_SetOverlayImage(list, share, 1);
+        if (list && link >= 0) ImageList_SetOverlayImage(list, link, 2);
+    }
+    return list;
+}
+
+void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND measureWith) {
+    folder_ = folder;
+    folder2_ = folder.As<IShellFolder2>();
+    details_.Reset();
+    columns_.clear();
+
+    if (!hasPath) {
+        int averageChar = 6;
+        if (HDC dc = GetDC(measureWith)) {
+            HGDIOBJ old = SelectObject(
+                dc, reinterpret_cast<HFONT>(SendMessageW(measureWith, WM_GETFONT, 0, 0)));
+            TEXTMETRICW metrics{};
+            if (GetTextMetricsW(dc, &metrics)) averageChar = metrics.tmAveCharWidth;
+            SelectObject(dc, old);
+            ReleaseDC(measureWith, dc);
+        }
+        if (!folder2_)
+            folder_->CreateViewObject(measureWith, IID_IShellDetails, details_.PutVoid());
+        for (UINT column = 0; column < 64; ++column) {
+            SHELLDETAILS described{};
+            HRESULT hr = E_FAIL;
+            if (folder2_)
+                hr = folder2_->GetDetailsOf(nullptr, column, &described);
+            else if (details_)
+                hr = details_->GetDetailsOf(nullptr, column, &described);
+            if (FAILED(hr)) break;
+            SHCOLSTATEF state = 0;
+            if (folder2_ && SUCCEEDED(folder2_->GetDefaultColumnState(column, &state)) &&
+                (state & SHCOLSTATE_HIDDEN))
+                continue;
+            ColumnSpec spec;
+            spec.kind = columns_.empty() ? ColumnSpec::Name : ColumnSpec::Shell;
+            spec.title = TakeStrRet(described.str, nullptr);
+            spec.width = std::max(40, described.cxChar * averageChar);
+            spec.format = described.fmt & LVCFMT_JUSTIFYMASK;
+            spec.shellColumn = static_cast<int>(column);
+            columns_.push_back(std::move(spec));
+        }
+    }
+    if (columns_.empty()) {
+        const auto& widths = OwnWidths();
+        for (std::size_t i = 0; i < kOwnColumns.size(); ++i) {
+            ColumnSpec spec;
+            spec.kind = kOwnColumns[i].kind;
+            spec.title = kOwnColumns[i].title;
+            spec.width = widths[i];
+            spec.format = kOwnColumns[i].format;
+            spec.shellColumn = static_cast<int>(i);
+            columns_.push_back(std::move(spec));
+        }
+    }
+}
+
+void ItemLook::RememberOwnWidth(ColumnSpec::Kind kind, int width) {
+    for (std::size_t i = 0; i < kOwnColumns.size(); ++i)
+        if (kOwnColumns[i].kind == kind) OwnWidths()[i] = width;
+}
+
+const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
+    if (!item.displayName) {
+        item.displayName = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_INFOLDER);
+        if (item.displayName->empty()) item.displayName = item.key;
+    }
+    return *item.displayName;
+}
+
+int ItemLook::Icon(ShellItem& item) const {
+    if (item.icon >= 0) return item.icon;
+    const bool plainName = !item.key.empty() && item.key.rfind(L"::", 0) != 0;
+    int icon = -1;
+    if ((item.attributes & SFGAO_FILESYSTEM) && plainName && !(item.attributes & SFGAO_LINK)) {
+        if (item.IsFolder()) {
+            // Folders marked read-only or system may carry their own icon (desktop.ini).
+            WIN32_FIND_DATAW data{};
+            const bool custom =
+                !FindData(folder_.Get(), item.id.Get(), data) ||
+                (data.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
+            if (!custom) icon = IconByType(item.key, FILE_ATTRIBUTE_DIRECTORY);
+        } else if (!IconIsPerFile(LowerExtension(item.key))) {
+            icon = IconByType(item.key, FILE_ATTRIBUTE_NORMAL);
+        }
+    }
+    if (icon < 0) icon = SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id.Get(), nullptr);
+    item.icon = icon < 0 ? 0 : icon;
+    return item.icon;
+}
+
+UINT ItemLook::State(const ShellItem& item) {
+    UINT state = 0;
+    if (item.attributes & SFGAO_SHARE) state |= INDEXTOOVERLAYMASK(1);
+    if (item.attributes & SFGAO_LINK) state |= INDEXTOOVERLAYMASK(2);
+    if (item.attributes & SFGAO_GHOSTED) state |= LVIS_CUT;
+    return state;
+}
+
+const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
+    if (column <= 0) return DisplayName(item);
+    if (column >= static_cast<int>(columns_.size())) return kEmpty;
+    if (item.cells.size() < columns_.size()) item.cells.resize(columns_.size());
+    auto& cell = item.cells[static_cast<std::size_t>(column)];
+    if (!cell) {
+        const ColumnSpec& spec = columns_[static_cast<std::size_t>(column)];
+        if (spec.kind != ColumnSpec::Shell) {
+            cell = OwnCell(item, spec.kind);
+        } else {
+            SHELLDETAILS described{};
+            HRESULT hr = E_FAIL;
+            const UINT number = static_cast<UINT>(spec.shellColumn);
+            if (folder2_)
+                hr = folder2_->GetDetailsOf(item.id.Get(), number, &described);
+            else if (details_)
+                hr = details_->GetDetailsOf(item.id.Get(), number, &described);
+            cell = SUCCEEDED(hr) ? TakeStrRet(described.str, item.id.Get()) : std::wstring();
+        }
+    }
+    return *cell;
+}
+
+std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const {
+    const bool fileSystem = (item.attributes & SFGAO_FILESYSTEM) != 0;
+    if (kind == ColumnSpec::Type) {
+        if (!fileSystem) return L"System Folder";
+        return TypeName(item.key, item.IsFolder());
+    }
+    if (!fileSystem || PathIsRootW(item.key.c_str())) return {};
+    WIN32_FIND_DATAW data{};
+    if (!FindData(folder_.Get(), item.id.Get(), data)) return {};
+    if (kind == ColumnSpec::Size) {
+        if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
+        const auto bytes =
+            (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        return ToWide(SizeInKilobytes(bytes, ThousandsSeparator()));
+    }
+    FILETIME when = data.ftLastWriteTime;
+    if (!when.dwLowDateTime && !when.dwHighDateTime) when = data.ftCreationTime;
+    if (!when.dwLowDateTime && !when.dwHighDateTime) return {};
+    return DateTimeText(when);
+}
+
+}  // namespace bw

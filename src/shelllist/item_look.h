@@ -1,0 +1,52 @@
+#pragma once
+// What a row shows: display name, icon, overlay and dimming, and the details columns.
+// All of it is fetched for the rows actually drawn and cached on the item.
+#include <shlobj.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "shelllist/com_ptr.h"
+#include "shelllist/item_model.h"
+
+namespace bw {
+
+struct ColumnSpec {
+    enum Kind { Name, Size, Type, Modified, Shell };
+    Kind kind = Name;
+    std::wstring title;
+    int width = 100;
+    int format = LVCFMT_LEFT;
+    int shellColumn = 0;  // the folder's column number: what CompareIDs sorts by
+};
+
+class ItemLook {
+public:
+    // The folder whose items are shown; `hasPath` when it is a file-system folder, which
+    // gets the list's own four columns.
+    void SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND measureWith);
+    const std::vector<ColumnSpec>& Columns() const { return columns_; }
+
+    const std::wstring& DisplayName(ShellItem& item) const;
+    int Icon(ShellItem& item) const;
+    // Overlay (share, shortcut) and the dimmed look of ghosted items, as ListView states.
+    static UINT State(const ShellItem& item);
+    const std::wstring& Cell(ShellItem& item, int column) const;
+
+    // The list's own column widths, kept for the rest of the run once the user sets one.
+    static void RememberOwnWidth(ColumnSpec::Kind kind, int width);
+
+private:
+    std::wstring OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const;
+
+    ComPtr<IShellFolder> folder_;
+    ComPtr<IShellFolder2> folder2_;
+    ComPtr<IShellDetails> details_;
+    std::vector<ColumnSpec> columns_;
+};
+
+// The system image lists (shared, never destroyed), with the share and shortcut overlays.
+HIMAGELIST SystemImageList(bool large);
+
+}  // namespace bw

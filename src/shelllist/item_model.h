@@ -1,0 +1,64 @@
+#pragma once
+// The listed items of the shown folder: identifiers, the order, and the partial-refresh
+// merge. Display data is fetched later, for the rows actually shown.
+#include <shlobj.h>
+#include <windows.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "shelllist/file_filter_set.h"
+#include "shelllist/id_list.h"
+
+namespace bw {
+
+// The attributes read for every item while listing: all of them cheap to answer.
+inline constexpr SFGAOF kListedAttributes = SFGAO_FOLDER | SFGAO_FILESYSTEM |
+                                            SFGAO_FILESYSANCESTOR | SFGAO_LINK | SFGAO_SHARE |
+                                            SFGAO_GHOSTED | SFGAO_CANRENAME;
+
+struct ShellItem {
+    ChildIdList id;
+    // The name that identifies the item in its folder (its parsing name there, for a file
+    // its file name). Cheap to get even where the display name is slow, as under Wine.
+    std::wstring key;
+    SFGAOF attributes = 0;
+
+    // Fetched when the row is first shown.
+    std::optional<std::wstring> displayName;
+    int icon = -1;
+    std::vector<std::optional<std::wstring>> cells;  // details columns after the name
+
+    bool IsFolder() const { return (attributes & SFGAO_FOLDER) != 0; }
+    void ForgetLook() {
+        displayName.reset();
+        icon = -1;
+        cells.clear();
+    }
+};
+
+struct Enumeration {
+    std::vector<ShellItem> items;
+    // An enumeration that started but ended with an error code keeps what it found.
+    HRESULT endError = S_OK;
+};
+
+// Lists the folder's folders and non-folders, hidden ones included, keeping the items that
+// pass the filter (and, without `nonFileSystem`, only file-system items and their
+// ancestors). Raises bw::Abort when the enumeration cannot start.
+Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
+                            bool nonFileSystem);
+
+// Orders items by the folder's own comparison of `column` (CompareIDs). Returns the new
+// order: element i is the old position of the item now at position i.
+std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
+                                   bool descending);
+
+// Merges a new listing into the listed items: the items that are gone are removed and the
+// new ones appended at the end, unsorted. Kept items take the fresh identifier. Returns,
+// for each old position, the new one (or KeyDiff::kGone).
+std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, std::vector<ShellItem> found);
+
+}  // namespace bw

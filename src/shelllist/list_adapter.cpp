@@ -1,0 +1,185 @@
+#include "shelllist/list_adapter.h"
+
+#include <algorithm>
+
+#include "core/shell_key_diff.h"
+
+namespace bw {
+
+namespace {
+
+// Bulk changes of rows and states run with redrawing off: under Wine every row whose state
+// changes otherwise repaints on its own (select-all of 100,000 rows: 18 s against 0.05 s).
+class NoRedraw {
+public:
+    explicit NoRedraw(HWND window) : window_(window) {
+        SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    }
+    ~NoRedraw() {
+        SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(window_, nullptr, TRUE);
+    }
+    NoRedraw(const NoRedraw&) = delete;
+    NoRedraw& operator=(const NoRedraw&) = delete;
+
+private:
+    HWND window_;
+};
+
+}  // namespace
+
+HWND ListAdapter::Create(HWND parent, UINT id, const RECT& bounds, bool multiSelect,
+                         bool editLabels, bool autoArrange, bool gridlines, bool columnClick) {
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | LVS_ICON | LVS_OWNERDATA |
+                  LVS_SHAREIMAGELISTS;
+    if (!multiSelect) style |= LVS_SINGLESEL;
+    if (editLabels) style |= LVS_EDITLABELS;
+    if (autoArrange) style |= LVS_AUTOARRANGE;
+    if (!columnClick) style |= LVS_NOSORTHEADER;
+    list_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", style, bounds.left, bounds.top,
+                            bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
+                            GetModuleHandleW(nullptr), nullptr);
+    if (!list_) return nullptr;
+    ListView_SetImageList(list_, SystemImageList(true), LVSIL_NORMAL);
+    ListView_SetImageList(list_, SystemImageList(false), LVSIL_SMALL);
+    // Overlays and the dimmed look come from the rows' data, like their text and icon.
+    ListView_SetCallbackMask(list_, LVIS_OVERLAYMASK | LVIS_CUT);
+    SetGridlines(gridlines);
+    return list_;
+}
+
+void ListAdapter::SetView(DWORD view) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
+    if ((style & LVS_TYPEMASK) == view) return;
+    SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((style & ~LVS_TYPEMASK) | view));
+    ArrangeIcons();
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
+DWORD ListAdapter::View() const {
+    return static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE)) & LVS_TYPEMASK;
+}
+
+void ListAdapter::SetStyleBit(DWORD bit, bool on) {
+    const DWORD style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
+    SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>(on ? style | bit : style & ~bit));
+}
+
+void ListAdapter::SetGridlines(bool on) {
+    ListView_SetExtendedListViewStyleEx(list_, LVS_EX_GRIDLINES, on ? LVS_EX_GRIDLINES : 0);
+}
+
+void ListAdapter::SetColumns(const std::vector<ColumnSpec>& columns) {
+    // Widths the user dragged on the list's own columns stay for the rest of the run.
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].kind == ColumnSpec::Shell) continue;
+        const int width = ListView_GetColumnWidth(list_, static_cast<int>(i));
+        if (width > 0 && width != columns_[i].width)
+            ItemLook::RememberOwnWidth(columns_[i].kind, width);
+    }
+    for (int i = static_cast<int>(columns_.size()) - 1; i >= 0; --i)
+        ListView_DeleteColumn(list_, i);
+    columns_ = columns;
+    for (std::size_t i = 0; i < columns_.size(); ++i) {
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT | LVCF_SUBITEM;
+        column.fmt = columns_[i].format;
+        column.cx = columns_[i].width;
+        column.pszText = columns_[i].title.data();
+        column.iSubItem = static_cast<int>(i);
+        ListView_InsertColumn(list_, static_cast<int>(i), &column);
+    }
+}
+
+void ListAdapter::Clear() {
+    ListView_SetItemCountEx(list_, 0, 0);
+    // Painting the empty list now keeps Wine's icon views from laying out the next rows
+    // item by item on the next paint.
+    UpdateWindow(list_);
+}
+
+void ListAdapter::SetRows(int count) {
+    ListView_SetItemCountEx(list_, count, 0);
+    ArrangeIcons();
+    InvalidateRect(list_, nullptr, TRUE);
+}
+
+void ListAdapter::ArrangeIcons() {
+    // Wine's owner-data icon views place rows beyond the count they last had on top of
+    // each other until they are arranged again.
+    const DWORD view = View();
+    if (view == LVS_ICON || view == LVS_SMALLICON) ListView_Arrange(list_, LVA_DEFAULT);
+}
+
+void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew) {
+    bool onlyAppended = true;
+    for (std::size_t i = 0; i < oldToNew.size() && onlyAppended; ++i)
+        onlyAppended = oldToNew[i] == i;
+    if (onlyAppended) {
+        // Rows keep their positions, and with them their selection and focus.
+        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+        ArrangeIcons();
+        InvalidateRect(list_, nullptr, TRUE);
+        return;
+    }
+    std::vector<int> selected;
+    for (int row : SelectedRows())
+        if (oldToNew[static_cast<std::size_t>(row)] != KeyDiff::kGone)
+            selected.push_back(static_cast<int>(oldToNew[static_cast<std::size_t>(row)]));
+    const int oldFocus = FocusedRow();
+    int focused = -1;
+    if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size())
+        if (oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
+            focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
+    NoRedraw quiet(list_);
+    ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
+    ArrangeIcons();
+    SetRowStates(selected, focused);
+}
+
+void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {
+    std::vector<std::size_t> oldToNew(newOrder.size());
+    for (std::size_t i = 0; i < newOrder.size(); ++i) oldToNew[newOrder[i]] = i;
+    std::vector<int> selected;
+    for (int row : SelectedRows())
+        selected.push_back(static_cast<int>(oldToNew[static_cast<std::size_t>(row)]));
+    const int oldFocus = FocusedRow();
+    const int focused =
+        oldFocus >= 0 ? static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]) : -1;
+    NoRedraw quiet(list_);
+    SetRowStates(selected, focused);
+}
+
+void ListAdapter::SetRowStates(const std::vector<int>& selected, int focused) {
+    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (int row : selected) ListView_SetItemState(list_, row, LVIS_SELECTED, LVIS_SELECTED);
+    if (focused >= 0) {
+        ListView_SetItemState(list_, focused, LVIS_FOCUSED, LVIS_FOCUSED);
+        ListView_SetSelectionMark(list_, focused);
+    }
+}
+
+int ListAdapter::FocusedRow() const { return ListView_GetNextItem(list_, -1, LVNI_FOCUSED); }
+
+std::vector<int> ListAdapter::SelectedRows() const {
+    std::vector<int> rows;
+    for (int row = -1; (row = ListView_GetNextItem(list_, row, LVNI_SELECTED)) >= 0;)
+        rows.push_back(row);
+    return rows;
+}
+
+void ListAdapter::SelectAll() {
+    NoRedraw quiet(list_);
+    ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+}
+
+void ListAdapter::FocusRow(int row, bool select) {
+    const UINT state = LVIS_FOCUSED | (select ? LVIS_SELECTED : 0);
+    ListView_SetItemState(list_, row, state, LVIS_FOCUSED | (select ? LVIS_SELECTED : 0));
+    ListView_SetSelectionMark(list_, row);
+}
+
+void ListAdapter::RedrawRow(int row) { ListView_RedrawItems(list_, row, row); }
+
+}  // namespace bw

@@ -1,0 +1,53 @@
+#pragma once
+// The ListView control under the shell list: a virtual (owner-data) list whose rows are
+// the item model's positions, with its styles, columns and selection.
+#include <commctrl.h>
+#include <windows.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "shelllist/item_look.h"
+
+namespace bw {
+
+class ListAdapter {
+public:
+    HWND Create(HWND parent, UINT id, const RECT& bounds, bool multiSelect, bool editLabels,
+                bool autoArrange, bool gridlines, bool columnClick);
+    HWND Handle() const { return list_; }
+
+    // LVS_ICON, LVS_SMALLICON, LVS_LIST or LVS_REPORT.
+    void SetView(DWORD view);
+    DWORD View() const;
+    void SetStyleBit(DWORD bit, bool on);
+    void SetGridlines(bool on);
+
+    // The details columns; the widths the user gave the list's own columns are kept.
+    void SetColumns(const std::vector<ColumnSpec>& columns);
+
+    // Empties the list (selection and focus go with the rows).
+    void Clear();
+    // A new row count for a new set of rows.
+    void SetRows(int count);
+    // The same rows with some removed and others appended: oldToNew maps each old row to
+    // its new position (or KeyDiff::kGone); selection and focus follow their items.
+    void RemapRows(int count, const std::vector<std::size_t>& oldToNew);
+    // The same rows in another order: newOrder[i] is the old row now at position i.
+    void ReorderRows(const std::vector<std::size_t>& newOrder);
+
+    int FocusedRow() const;
+    std::vector<int> SelectedRows() const;
+    void SelectAll();
+    void FocusRow(int row, bool select);
+    void RedrawRow(int row);
+
+private:
+    void ArrangeIcons();
+    void SetRowStates(const std::vector<int>& selected, int focused);
+
+    HWND list_ = nullptr;
+    std::vector<ColumnSpec> columns_;
+};
+
+}  // namespace bw

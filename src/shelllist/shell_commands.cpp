@@ -1,0 +1,210 @@
+#include "shelllist/shell_commands.h"
+
+#include <shellapi.h>
+
+#include "shelllist/folder_ref.h"
+#include "shelllist/shell_text.h"
+
+namespace bw {
+
+bool RunningOnWine() {
+    static const bool wine = [] {
+        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+    }();
+    return wine;
+}
+
+ShellMenu::ShellMenu(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
+                     UINT extraFlags)
+    : owner_(owner) {
+    std::vector<PCUITEMID_CHILD> children;
+    for (const auto& item : items) children.push_back(item.Get());
+    const HRESULT hr =
+        folder->GetUIObjectOf(owner, static_cast<UINT>(children.size()), children.data(),
+                              IID_IContextMenu, nullptr, handler_.PutVoid());
+    if (FAILED(hr) || !handler_) ThrowSystemError(FAILED(hr) ? hr : E_FAIL);
+    Fill(extraFlags);
+}
+
+ShellMenu::ShellMenu(HWND owner, IShellFolder* folder, UINT extraFlags) : owner_(owner) {
+    const HRESULT hr = folder->CreateViewObject(owner, IID_PPV_ARGS(handler_.Put()));
+    if (FAILED(hr) || !handler_) ThrowSystemError(FAILED(hr) ? hr : E_FAIL);
+    Fill(extraFlags);
+}
+
+void ShellMenu::Fill(UINT flags) {
+    menu_ = CreatePopupMenu();
+    if (!menu_) ThrowSystemError(HRESULT_FROM_WIN32(GetLastError()));
+    const HRESULT hr =
+        handler_->QueryContextMenu(menu_, 0, kFirstCommand, kLastCommand, CMF_EXPLORE | flags);
+    if (FAILED(hr)) {
+        DestroyMenu(menu_);
+        menu_ = nullptr;
+        ThrowSystemError(hr);
+    }
+}
+
+ShellMenu::~ShellMenu() {
+    if (menu_) DestroyMenu(menu_);
+}
+
+std::optional<UINT> ShellMenu::FindVerb(std::wstring_view verb) const {
+    const int count = GetMenuItemCount(menu_);
+    for (int i = 0; i < count; ++i) {
+        MENUITEMINFOW info{sizeof info};
+        info.fMask = MIIM_ID | MIIM_FTYPE | MIIM_SUBMENU;
+        if (!GetMenuItemInfoW(menu_, static_cast<UINT>(i), TRUE, &info)) continue;
+        if ((info.fType & MFT_SEPARATOR) || info.hSubMenu) continue;
+        if (info.wID < kFirstCommand || info.wID > kLastCommand) continue;
+        const UINT_PTR offset = info.wID - kFirstCommand;
+        wchar_t wide[256] = {};
+        std::wstring found;
+        if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBW, nullptr,
+                                                 reinterpret_cast<char*>(wide), 256)) &&
+            wide[0]) {
+            found = wide;
+        } else {
+            char narrow[256] = {};
+            if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBA, nullptr, narrow, 256)) &&
+                narrow[0]) {
+                wchar_t converted[256] = {};
+                MultiByteToWideChar(CP_ACP, 0, narrow, -1, converted, 256);
+                found = converted;
+            }
+        }
+        if (!found.empty() && found.size() == verb.size() &&
+            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, found.data(),
+                           static_cast<int>(found.size()), verb.data(),
+                           static_cast<int>(verb.size())) == CSTR_EQUAL)
+            return info.wID;
+    }
+    return std::nullopt;
+}
+
+std::optional<UINT> ShellMenu::DefaultCommand() const {
+    const UINT id = GetMenuDefaultItem(menu_, FALSE, 0);
+    if (id == static_cast<UINT>(-1) || id < kFirstCommand || id > kLastCommand) return std::nullopt;
+    return id;
+}
+
+HRESULT ShellMenu::Invoke(UINT id, const POINT* at) const {
+    CMINVOKECOMMANDINFOEX info{sizeof info};
+    info.fMask = CMIC_MASK_UNICODE;
+    info.hwnd = owner_;
+    info.lpVerb = MAKEINTRESOURCEA(id - kFirstCommand);
+    info.lpVerbW = MAKEINTRESOURCEW(id - kFirstCommand);
+    info.nShow = SW_SHOWNORMAL;
+    if (at) {
+        info.fMask |= CMIC_MASK_PTINVOKE;
+        info.ptInvoke = *at;
+    }
+    return handler_->InvokeCommand(reinterpret_cast<CMINVOKECOMMANDINFO*>(&info));
+}
+
+bool InvokeVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
+                std::wstring_view verb) {
+    ShellMenu menu(owner, folder, items);
+    const auto id = menu.FindVerb(verb);
+    if (!id) return false;
+    menu.Invoke(*id);  // the shell reports its own failures
+    return true;
+}
+
+bool InvokeDefault(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items) {
+    ShellMenu menu(owner, folder, items, CMF_DEFAULTONLY);
+    const auto id = menu.DefaultCommand();
+    if (!id) return false;
+    menu.Invoke(*id);
+    return true;
+}
+
+void InvokeOffset(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
+                  UINT offset) {
+    ShellMenu menu(owner, folder, items);
+    menu.Invoke(kFirstCommand + offset);
+}
+
+namespace {
+
+bool Cancelled(HRESULT hr) { return hr == HRESULT_FROM_WIN32(ERROR_CANCELLED); }
+
+// Wine's folder menus have no working "paste" (the background one answers success and
+// copies nothing), so under Wine the clipboard's file list is copied or moved by
+// SHFileOperation, which works there, with the shell's own confirmations and progress.
+void PasteFileList(HWND owner, const std::wstring& directory) {
+    if (directory.empty()) return;
+    ComPtr<IDataObject> data;
+    const HRESULT got = OleGetClipboard(data.Put());
+    if (FAILED(got)) ThrowSystemError(got);
+    if (!data) return;
+
+    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
+    if (FAILED(data->GetData(&format, &medium))) return;  // no files on the clipboard
+    std::wstring from;
+    if (auto drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
+        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            const UINT length = DragQueryFileW(drop, i, nullptr, 0);
+            std::wstring name(length + 1, L'\0');
+            DragQueryFileW(drop, i, name.data(), length + 1);
+            name.resize(length);
+            from += name;
+            from += L'\0';
+        }
+        GlobalUnlock(medium.hGlobal);
+    }
+    ReleaseStgMedium(&medium);
+    if (from.empty()) return;
+
+    // Copy unless the clipboard says the files were cut.
+    DWORD effect = DROPEFFECT_COPY;
+    format.cfFormat = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT));
+    if (SUCCEEDED(data->GetData(&format, &medium))) {
+        if (auto value = static_cast<const DWORD*>(GlobalLock(medium.hGlobal))) {
+            effect = *value;
+            GlobalUnlock(medium.hGlobal);
+        }
+        ReleaseStgMedium(&medium);
+    }
+    const bool move = (effect & DROPEFFECT_MOVE) && !(effect & DROPEFFECT_COPY);
+
+    std::wstring to = directory;
+    to += L'\0';
+    SHFILEOPSTRUCTW operation{};
+    operation.hwnd = owner;
+    operation.wFunc = move ? FO_MOVE : FO_COPY;
+    operation.pFrom = from.c_str();  // both lists end in two NULs (the string's own is one)
+    operation.pTo = to.c_str();
+    operation.fFlags = FOF_ALLOWUNDO;
+    SHFileOperationW(&operation);  // reports its own errors
+}
+
+}  // namespace
+
+void PasteIntoFolder(HWND owner, PCIDLIST_ABSOLUTE folder, const std::wstring& directory) {
+    if (RunningOnWine()) {
+        PasteFileList(owner, directory);
+        return;
+    }
+    std::optional<UINT> id;
+    HRESULT hr = S_OK;
+    if (!folder || ILIsEmpty(folder)) {
+        auto desktop = DesktopFolder();
+        ShellMenu menu(owner, desktop.Get(), 0u);
+        if ((id = menu.FindVerb(L"paste"))) hr = menu.Invoke(*id);
+    } else {
+        ComPtr<IShellFolder> parent;
+        PCUITEMID_CHILD child = nullptr;
+        hr = SHBindToParent(folder, IID_PPV_ARGS(parent.Put()), &child);
+        if (FAILED(hr)) ThrowSystemError(hr);
+        std::vector<ChildIdList> items;
+        items.push_back(ChildIdList::Clone(child));
+        ShellMenu menu(owner, parent.Get(), items);
+        if ((id = menu.FindVerb(L"paste"))) hr = menu.Invoke(*id);
+    }
+    if (FAILED(hr) && !Cancelled(hr)) ThrowSystemError(hr);
+}
+
+}  // namespace bw

@@ -1,0 +1,389 @@
+// TPTShellList's operations: the folder state, filling, partial refresh and the commands
+// the window's handlers call.
+#include "shelllist/shell_list.h"
+
+#include <shlwapi.h>
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/new_folder.h"
+#include "shelllist/file_filter_set.h"
+#include "shelllist/shell_commands.h"
+#include "shelllist/shell_list_impl.h"
+#include "shelllist/shell_text.h"
+#include "shelllist/shortcut_target.h"
+
+namespace bw {
+
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() : old_(::SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
+    ~WaitCursor() { ::SetCursor(old_); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR old_;
+};
+
+// No "drive not ready" boxes from the system while a folder is read.
+class QuietDriveErrors {
+public:
+    QuietDriveErrors() : old_(SetErrorMode(SEM_FAILCRITICALERRORS)) {
+        SetErrorMode(old_ | SEM_FAILCRITICALERRORS);
+    }
+    ~QuietDriveErrors() { SetErrorMode(old_); }
+    QuietDriveErrors(const QuietDriveErrors&) = delete;
+    QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
+
+private:
+    UINT old_;
+};
+
+std::wstring JoinPath(const std::wstring& directory, const std::wstring& name) {
+    std::wstring path = directory;
+    if (!path.empty() && path.back() != L'\\') path += L'\\';
+    return path + name;
+}
+
+bool EndsWithLnk(const std::wstring& path) {
+    return path.size() >= 4 && _wcsicmp(path.c_str() + path.size() - 4, L".lnk") == 0;
+}
+
+bool SameText(std::u16string_view a, const wchar_t* b) {
+    return _wcsicmp(ToWide(a).c_str(), b) == 0;
+}
+
+// Wine's Recycle Bin items carry no verbs at all; their Erase command sits at a fixed
+// offset, whatever the menu's language.
+constexpr UINT kWineBinEraseOffset = 302;
+
+bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
+    auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
+    return bin && folder && SameIdList(bin->Get(), folder);
+}
+
+}  // namespace
+
+// ---- TPTShellLocator ---------------------------------------------------------------
+
+TPTShellLocator::TPTShellLocator(TPTShellList& list) : list_(list), idList_(DesktopIdList()) {}
+
+void TPTShellLocator::SetSpecialFolder(int csidl) {
+    if (csidl_ && *csidl_ == csidl) return;
+    csidl_ = csidl;
+    Resolve();
+    list_.FolderChanged();
+}
+
+void TPTShellLocator::SetPath(std::u16string_view path) {
+    auto parsed =
+        ParseShellPath(ToWide(path.substr(0, std::min<std::size_t>(path.size(), MAX_PATH))));
+    AbsoluteIdList target = parsed ? std::move(*parsed) : DesktopIdList();
+    if (!csidl_ && SameIdList(target.Get(), idList_.Get())) return;
+    ShowIdList(std::move(target));
+}
+
+std::u16string TPTShellLocator::GetPath() const { return ToU16(FileSystemPath(idList_.Get())); }
+
+void TPTShellLocator::Resolve() {
+    if (!csidl_) return;
+    auto found = SpecialFolderIdList(*csidl_);
+    idList_ = found ? std::move(*found) : DesktopIdList();
+}
+
+void TPTShellLocator::ShowIdList(AbsoluteIdList list) {
+    csidl_.reset();
+    idList_ = std::move(list);
+    list_.FolderChanged();
+}
+
+// ---- TPTShellList ------------------------------------------------------------------
+
+TPTShellList::TPTShellList() : Folder(*this), impl_(std::make_unique<Impl>()) {}
+
+TPTShellList::~TPTShellList() {
+    impl_->watcher.Stop();
+    if (window_) DestroyWindow(window_);
+}
+
+HWND TPTShellList::ListViewHandle() const { return impl_->adapter.Handle(); }
+
+HWND TPTShellList::OwnerWindow() const { return window_ ? GetAncestor(window_, GA_ROOT) : nullptr; }
+
+int TPTShellList::ItemCount() const { return window_ ? static_cast<int>(impl_->items.size()) : 0; }
+
+void TPTShellList::FolderChanged() {
+    if (window_ && (options_ & ptsloAutoFill)) Fill();
+}
+
+void TPTShellList::Refill() { Fill(); }
+
+void TPTShellList::Fill() {
+    if (!window_) return;
+    Impl& s = *impl_;
+    s.fillAttempted = true;
+    if (s.editing) {
+        if (s.pending == Impl::Pending::None) s.pending = Impl::Pending::Partial;
+        return;
+    }
+    if (dragging_) {
+        s.pending = Impl::Pending::Full;
+        return;
+    }
+    WaitCursor wait;
+    KillTimer(window_, kRefreshTimer);
+    s.refreshTimerRunning = false;
+    s.watcher.Stop();
+    s.items.clear();
+    s.adapter.Clear();
+    folder_.Reset();
+    s.shownPath.clear();
+
+    Folder.Resolve();
+    s.shownId = Folder.IdList();
+    folder_ = BindFolder(s.shownId.Get());
+    s.shownPath = FileSystemPath(s.shownId.Get());
+    s.look.SetFolder(folder_, !s.shownPath.empty(), s.adapter.Handle());
+    s.adapter.SetColumns(s.look.Columns());
+    if (s.sortColumn >= static_cast<int>(s.look.Columns().size())) {
+        s.sortColumn = 0;
+        s.sortDescending = false;
+    }
+
+    Enumeration found;
+    {
+        QuietDriveErrors quiet;
+        const FilterSet filter(s.shownPath, filter_);
+        found = EnumerateFolder(folder_.Get(), OwnerWindow(), filter,
+                                (options_ & ptsloNonFilesystemAncestors) != 0);
+    }
+    s.items = std::move(found.items);
+    if (FAILED(found.endError)) {
+        s.adapter.SetRows(static_cast<int>(s.items.size()));
+        ThrowSystemError(found.endError);
+    }
+    SortItems(s.items, folder_.Get(),
+              s.look.Columns()[static_cast<std::size_t>(s.sortColumn)].shellColumn,
+              s.sortDescending);
+    s.adapter.SetRows(static_cast<int>(s.items.size()));
+    if (!s.items.empty()) s.adapter.FocusRow(0, false);
+    if (options_ & ptsloDynamicRefresh) s.watcher.Watch(s.shownPath, window_, kMsgFolderChanged);
+}
+
+void TPTShellList::Refresh() {
+    if (!window_ || !folder_) return;
+    Impl& s = *impl_;
+    if (s.editing || dragging_) {
+        if (s.pending == Impl::Pending::None) s.pending = Impl::Pending::Partial;
+        return;
+    }
+    KillTimer(window_, kRefreshTimer);
+    s.refreshTimerRunning = false;
+    Enumeration found;
+    {
+        QuietDriveErrors quiet;
+        const FilterSet filter(s.shownPath, filter_);
+        found = EnumerateFolder(folder_.Get(), OwnerWindow(), filter,
+                                (options_ & ptsloNonFilesystemAncestors) != 0);
+    }
+    if (FAILED(found.endError)) ThrowSystemError(found.endError);
+    const auto oldToNew = MergeRefresh(s.items, std::move(found.items));
+    s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew);
+}
+
+void TPTShellList::SetOptions(TPTShellListOptions options) {
+    options_ = options;
+    if (window_ && !(options_ & ptsloDynamicRefresh)) impl_->watcher.Stop();
+}
+
+void TPTShellList::SetMultiSelect(bool on) {
+    multiSelect_ = on;
+    if (window_) impl_->adapter.SetStyleBit(LVS_SINGLESEL, !on);
+}
+
+void TPTShellList::SetReadOnly(bool on) {
+    readOnly_ = on;
+    if (window_) impl_->adapter.SetStyleBit(LVS_EDITLABELS, !on);
+}
+
+void TPTShellList::SetGridlines(bool on) {
+    gridlines_ = on;
+    if (window_) impl_->adapter.SetGridlines(on);
+}
+
+void TPTShellList::SetIconAutoArrange(bool on) {
+    autoArrange_ = on;
+    if (window_) impl_->adapter.SetStyleBit(LVS_AUTOARRANGE, on);
+}
+
+void TPTShellList::SetColumnClick(bool on) {
+    columnClick_ = on;
+    if (window_) impl_->adapter.SetStyleBit(LVS_NOSORTHEADER, !on);
+}
+
+void TPTShellList::SetFileFilter(std::u16string_view filter) {
+    filter_ = filter;
+    if (!filter_.empty() && window_ && (options_ & ptsloAutoFill)) Fill();
+}
+
+void TPTShellList::SetViewStyle(TViewStyle style) {
+    if (style == viewStyle_) return;
+    viewStyle_ = style;
+    static constexpr DWORD kViews[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
+    if (window_) impl_->adapter.SetView(kViews[style]);
+}
+
+void TPTShellList::GoUp(int levels) {
+    if (levels < 1 || Folder.IdList().IsEmpty()) return;
+    Folder.ShowIdList(IdListParent(Folder.IdList().Get(), levels));
+}
+
+void TPTShellList::CreateNewFolder(bool startRename) {
+    if (!window_) return;
+    Impl& s = *impl_;
+    std::wstring directory = s.shownPath;
+    if (directory.empty()) {
+        wchar_t current[MAX_PATH] = {};
+        GetCurrentDirectoryW(MAX_PATH, current);
+        directory = current;
+    }
+    ignoreNext_ = true;
+
+    std::wstring created, tried;
+    DWORD error = ERROR_ALREADY_EXISTS;
+    for (int attempt = 1; attempt <= kNewFolderAttempts; ++attempt) {
+        tried = ToWide(NewFolderName(attempt));
+        if (CreateDirectoryW(JoinPath(directory, tried).c_str(), nullptr)) {
+            created = tried;
+            break;
+        }
+        error = GetLastError();
+        if (error != ERROR_ALREADY_EXISTS) break;
+    }
+    if (created.empty()) {
+        if (error == ERROR_ALREADY_EXISTS) tried = ToWide(NewFolderName(1));
+        const std::wstring text = ToWide(
+            NewFolderWarningText(ToU16(SystemText(HRESULT_FROM_WIN32(error))), ToU16(tried)));
+        MessageBoxW(OwnerWindow(), text.c_str(), ToWide(kNewFolderWarningTitle).c_str(),
+                    MB_ICONWARNING | MB_OK);
+        return;
+    }
+
+    Refresh();
+    if (!startRename || s.shownPath.empty()) return;
+    // The new folder is found by its file name: asking every item for its display name
+    // would cost a third of a millisecond per item under Wine.
+    for (std::size_t row = s.items.size(); row-- > 0;) {
+        ShellItem& item = s.items[row];
+        if (!item.IsFolder() || item.key != created) continue;
+        if (s.look.DisplayName(item) != created) continue;
+        HWND list = s.adapter.Handle();
+        ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+        s.adapter.FocusRow(static_cast<int>(row), true);
+        ListView_EnsureVisible(list, static_cast<int>(row), FALSE);
+        SetFocus(list);
+        ListView_EditLabel(list, static_cast<int>(row));
+        break;
+    }
+}
+
+void TPTShellList::OpenSelection() {
+    if (!window_ || !folder_) return;
+    Impl& s = *impl_;
+    if (s.refreshTimerRunning) Refresh();
+    const auto rows = s.adapter.SelectedRows();
+    if (rows.empty()) return;
+    WaitCursor wait;
+    if (rows.size() > 1) {
+        auto target = CommandTarget(SelectedItems());
+        InvokeDefault(OwnerWindow(), target.folder.Get(), target.items);
+        return;
+    }
+    ShellItem& item = s.items[static_cast<std::size_t>(rows.front())];
+    if (item.IsFolder()) {
+        Folder.ShowIdList(IdListAppend(s.shownId.Get(), item.id.Get()));
+        return;
+    }
+    const std::wstring path = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_FORPARSING);
+    if (EndsWithLnk(path)) {
+        if (auto directory = ShortcutDirectory(OwnerWindow(), path)) {
+            Folder.ShowIdList(std::move(*directory));
+            return;
+        }
+    }
+    std::vector<ChildIdList> one;
+    one.push_back(item.id);
+    auto target = CommandTarget(std::move(one));
+    InvokeDefault(OwnerWindow(), target.folder.Get(), target.items);
+}
+
+void TPTShellList::SelectAll() {
+    if (window_) impl_->adapter.SelectAll();
+}
+
+void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
+    if (!window_ || !folder_) return;
+    auto items = SelectedItems();
+    if (items.empty()) return;
+    auto target = CommandTarget(std::move(items));
+    if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb))) return;
+    // Wine's bin has no "delete"; its Erase is what removes bin items for good there.
+    if (RunningOnWine() && SameText(verb, L"delete") && IsRecycleBin(impl_->shownId.Get())) {
+        ShellMenu menu(OwnerWindow(), target.folder.Get(), target.items);
+        if (GetMenuState(menu.Menu(), kFirstCommand + kWineBinEraseOffset, MF_BYCOMMAND) !=
+            static_cast<UINT>(-1))
+            menu.Invoke(kFirstCommand + kWineBinEraseOffset);
+    }
+}
+
+int TPTShellList::FocusedIndex() const { return window_ ? impl_->adapter.FocusedRow() : -1; }
+
+std::vector<int> TPTShellList::SelectedIndices() const {
+    return window_ ? impl_->adapter.SelectedRows() : std::vector<int>{};
+}
+
+std::u16string TPTShellList::ItemName(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= impl_->items.size()) return {};
+    return ToU16(impl_->look.DisplayName(impl_->items[static_cast<std::size_t>(index)]));
+}
+
+const ChildIdList* TPTShellList::ItemId(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= impl_->items.size()) return nullptr;
+    return &impl_->items[static_cast<std::size_t>(index)].id;
+}
+
+std::vector<ChildIdList> TPTShellList::SelectedItems() const {
+    std::vector<ChildIdList> items;
+    for (int row : SelectedIndices())
+        if (static_cast<std::size_t>(row) < impl_->items.size())
+            items.push_back(impl_->items[static_cast<std::size_t>(row)].id);
+    return items;
+}
+
+HoldingFolder TPTShellList::CommandTarget(std::vector<ChildIdList> items) const {
+    return FindHoldingFolder(folder_.Get(), impl_->shownId.Get(), std::move(items));
+}
+
+void TPTShellList::BeginDrag() { dragging_ = true; }
+
+void TPTShellList::EndDrag() {
+    dragging_ = false;
+    Impl& s = *impl_;
+    if (s.pending == Impl::Pending::None) return;
+    s.pending = Impl::Pending::None;
+    Fill();
+}
+
+void TPTShellList::FinishEdit() {
+    Impl& s = *impl_;
+    s.editing = false;
+    if (s.pending == Impl::Pending::None) return;
+    s.pending = Impl::Pending::None;
+    Refresh();
+}
+
+}  // namespace bw

@@ -1,0 +1,57 @@
+#pragma once
+// The inside of TPTShellList, shared by its operations (shell_list.cpp) and its window
+// (shell_list_window.cpp).
+#include <string>
+#include <vector>
+
+#include "shelllist/change_watcher.h"
+#include "shelllist/item_look.h"
+#include "shelllist/item_model.h"
+#include "shelllist/list_adapter.h"
+#include "shelllist/shell_list.h"
+
+namespace bw {
+
+inline constexpr UINT kListViewId = 1;
+inline constexpr UINT kMsgFolderChanged = WM_APP + 0x101;  // wParam: watch generation
+inline constexpr UINT kMsgAutoFill = WM_APP + 0x102;
+inline constexpr UINT_PTR kRefreshTimer = 1;
+
+struct TPTShellList::Impl {
+    ListAdapter adapter;
+    ItemLook look;
+    std::vector<ShellItem> items;
+    ChangeWatcher watcher;
+
+    // The folder as the last refill found it.
+    AbsoluteIdList shownId;
+    std::wstring shownPath;
+
+    enum class Pending { None, Partial, Full };
+    Pending pending = Pending::None;
+    bool editing = false;
+    bool refreshTimerRunning = false;
+    bool fillAttempted = false;  // the first-show fill is asked for only once
+    bool autoFillPosted = false;
+    bool swallowChar = false;  // the WM_CHAR of a key the key table consumed
+
+    int sortColumn = 0;  // a position in look.Columns()
+    bool sortDescending = false;
+};
+
+// The window side (shell_list_window.cpp).
+struct ShellListWindow {
+    static void Register();
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR id, DWORD_PTR self);
+    static LRESULT Notify(TPTShellList& list, NMHDR* header);
+    static void ChangeNoticed(TPTShellList& list, WPARAM generation);
+    static void RefreshTimerFired(TPTShellList& list);
+    static bool Key(TPTShellList& list, WPARAM vk);
+    static void SortByColumn(TPTShellList& list, int column);
+    static void EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info);
+    static bool BeginLabelEdit(TPTShellList& list, NMLVDISPINFOW* info);
+};
+
+}  // namespace bw

@@ -1,0 +1,1 @@
+bw_wine_test(shelllist tests/shelllist/shelllist_tests.exe)
