@@ -1,7 +1,8 @@
 #pragma once
 // Binding folders of the shell namespace, special folders and file-system paths.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <optional>
 #include <string>

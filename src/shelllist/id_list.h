@@ -3,8 +3,9 @@
 // Desktop), a child (one item inside its folder) and a relative list. Copying clones;
 // taking over a list the shell returned is explicit (Adopt); the memory goes back to the
 // shell's allocator exactly once.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <utility>
 

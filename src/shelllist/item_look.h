@@ -1,8 +1,9 @@
 #pragma once
 // What a row shows: display name, icon, overlay and dimming, and the details columns.
 // All of it is fetched for the rows actually drawn and cached on the item.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,9 @@
 #pragma once
 // The listed items of the shown folder: identifiers, the order, and the partial-refresh
 // merge. Display data is fetched later, for the rows actually shown.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <cstddef>
 #include <optional>

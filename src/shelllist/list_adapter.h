@@ -1,8 +1,9 @@
 #pragma once
 // The ListView control under the shell list: a virtual (owner-data) list whose rows are
 // the item model's positions, with its styles, columns and selection.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstddef>
 #include <vector>

@@ -8,8 +8,8 @@
 // folder, so there the items are erased by the shell's file operation on the trash
 // entries themselves: one confirmation from the shell, files and directories alike, and
 // nothing outside the trash is ever named.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>

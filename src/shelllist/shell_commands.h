@@ -1,8 +1,9 @@
 #pragma once
 // The shell's context menus for items, commands carried out by verb or by default, and
 // pasting into a folder.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <optional>
 #include <string>

@@ -7,8 +7,9 @@
 // Operations called by the window's handlers raise bw::Error (shown by the application)
 // or bw::Abort (silent) to their caller. Everything the list does on its own (keys, the
 // timer, notifications) runs inside its window procedure under bw::Guarded.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <functional>
 #include <memory>

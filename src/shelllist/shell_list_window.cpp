@@ -1,6 +1,8 @@
 // The list's windows: a small container (the list's HWND for the form it sits on), which
 // gets the ListView's notifications, and the ListView inside it, subclassed for the key
 // table and the mouse. Both procedures run everything under bw::Guarded.
+#include <windows.h>
+
 #include <windowsx.h>
 
 #include "core/errors.h"

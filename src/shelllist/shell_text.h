@@ -1,8 +1,9 @@
 #pragma once
 // Texts between the core's UTF-16 strings, the shell's STRRET results and the system's
 // error wording.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,9 @@
 #pragma once
 // A shell list in a top-level test window, over a temporary folder tree under C:\.
+#include <windows.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 #include <vector>
