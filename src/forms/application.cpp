@@ -1,7 +1,7 @@
 #include "forms/application.h"
 
 #include <windows.h>
-
+// The Windows headers below need windows.h before them.
 #include <commctrl.h>
 #include <ole2.h>
 #include <shlobj.h>
@@ -116,7 +116,8 @@ bool TApplication::PreTranslate(MSG& msg) {
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return true;
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(GetAncestor(msg.hwnd, GA_ROOT)));
     if (!form) return true;
-    LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
+    LRESULT code =
+        SendMessageW(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg));
     if (code & (DLGC_WANTTAB | DLGC_WANTALLKEYS)) return true;
     Guarded([&] { form->SelectNext(GetKeyState(VK_SHIFT) >= 0); });
     return false;

@@ -58,13 +58,26 @@ void TPTCombobox::SetBounds(int left, int top, int width, int height) {
     // takes the height its font gives it.
     bounds_ = {left, top, left + width, top + height};
     if (!Handle()) return;
-    int items = std::max(1, std::min(dropDownCount_, Items.Count()));
-    int itemHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
-    int closed = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    MoveWindow(Handle(), left, top, width, closed + items * itemHeight + 2, TRUE);
+    // The window rectangle of a drop-down box is the closed box only.
     RECT r;
     GetWindowRect(Handle(), &r);
+    int closed = r.bottom - r.top;
+    int items = std::max(1, std::min(dropDownCount_, Items.Count()));
+    int itemHeight = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0));
+    MoveWindow(Handle(), left, top, width, closed + items * itemHeight + 2, TRUE);
+    GetWindowRect(Handle(), &r);
     bounds_.bottom = top + (r.bottom - r.top);
+}
+
+void TPTCombobox::ShowSelectedText() {
+    // The edit field only takes the entry's text after the notifications; the handlers
+    // must already see it there.
+    int index = ItemIndex();
+    if (index < 0) return;
+    std::wstring text = Items[index];
+    if (Text() == text) return;
+    SetText(text);
+    if (ItemIndex() != index) SetItemIndex(index);
 }
 
 void TPTCombobox::FitDropDown() { SetBounds(Left(), Top(), Width(), Height()); }
@@ -77,21 +90,13 @@ bool TPTCombobox::Command(WORD code) {
         case CBN_EDITCHANGE:
             Change();
             return true;
-        case CBN_SELCHANGE: {
-            // The edit field only takes the entry's text after this notification; the
-            // handler must already see it.
-            int index = ItemIndex();
-            if (index >= 0) {
-                std::wstring text = Items[index];
-                if (Text() != text) {
-                    SetText(text);
-                    if (ItemIndex() != index) SetItemIndex(index);
-                }
-            }
+        case CBN_SELCHANGE:
+            ShowSelectedText();
             Change();
             return true;
-        }
         case CBN_SELENDOK:
+            // Wine reports a mouse choice before the box shows the entry: show it first.
+            ShowSelectedText();
             if (OnSelEndOk) OnSelEndOk(this);
             return true;
     }

@@ -33,6 +33,7 @@ protected:
 
 private:
     void FitDropDown();
+    void ShowSelectedText();
     int dropDownCount_;
 };
 

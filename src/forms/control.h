@@ -226,7 +226,10 @@ protected:
     // DefWindowProc for own-class windows, the system class's procedure otherwise.
     LRESULT DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam);
     // WM_COMMAND / WM_NOTIFY sent to the parent about this control, reflected here.
-    virtual bool Command(WORD code) { (void)code; return false; }
+    virtual bool Command(WORD code) {
+        (void)code;
+        return false;
+    }
     virtual bool Notify(NMHDR* header, LRESULT& result) {
         (void)header, (void)result;
         return false;

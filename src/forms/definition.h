@@ -106,14 +106,14 @@ struct ControlDef {
     int left = 0, top = 0, width = 0, height = 0;
     TAlign align = alNone;
     FontDef font{};
-    TColor color = clDefault;  // background; clDefault: the kind's default
+    TColor color = clDefault;      // background; clDefault: the kind's default
     const wchar_t* caption = L"";  // caption, or the initial text of an edit field
     const wchar_t* hint = L"";
     bool showHint = false;
     TCursor cursor = crDefault;
     bool enabled = true;
     bool visible = true;
-    int tabOrder = -1;  // -1: after the windowed controls created before it
+    int tabOrder = -1;              // -1: after the windowed controls created before it
     std::optional<bool> tabStop{};  // unset: the kind's default
 
     // Lists.
@@ -130,11 +130,11 @@ struct ControlDef {
     int glyph = 0;  // bitmap resource id
     int glyphImages = 1;
     TButtonLayout layout = blGlyphTop;
-    int spacing = 0;       // pixels between glyph and caption
-    int charSpacing = 0;   // extra pixels between caption characters (may be negative)
+    int spacing = 0;      // pixels between glyph and caption
+    int charSpacing = 0;  // extra pixels between caption characters (may be negative)
     TTextEffect textEffect = teNone;
     int textDepth = 1;
-    int angle = 0;  // caption rotation, degrees counter-clockwise
+    int angle = 0;                 // caption rotation, degrees counter-clockwise
     std::string_view popupMenu{};  // drop-down menu of a speed button
 
     // Frames and fills.
@@ -155,8 +155,8 @@ struct ControlDef {
 };
 
 enum class Event {
-    Create,     // the form's OnCreate (control name empty)
-    Click,      // controls and menu items
+    Create,  // the form's OnCreate (control name empty)
+    Click,   // controls and menu items
     DblClick,
     Change,
     SelEndOk,

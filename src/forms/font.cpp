@@ -35,7 +35,9 @@ TEXTMETRICW MetricsOf(HFONT font) {
 }
 }  // namespace
 
-bool TFont::IsTrueType() const { return (MetricsOf(Handle()).tmPitchAndFamily & TMPF_TRUETYPE) != 0; }
+bool TFont::IsTrueType() const {
+    return (MetricsOf(Handle()).tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+}
 
 int TFont::TextHeight() const { return MetricsOf(Handle()).tmHeight; }
 

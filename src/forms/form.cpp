@@ -1,7 +1,7 @@
 #include "forms/form.h"
 
 #include <windows.h>
-
+// The Windows headers below need windows.h before them.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -127,12 +127,23 @@ void TForm::BindEvent(std::string_view control, Event event, TNotifyEvent notify
     if (!c) fail();
     if ((event == Event::MouseMove) != (mouseMove != nullptr)) fail();
     switch (event) {
-        case Event::Click: c->OnClick = std::move(notify); break;
-        case Event::DblClick: c->OnDblClick = std::move(notify); break;
-        case Event::Change: c->OnChange = std::move(notify); break;
-        case Event::SelEndOk: c->OnSelEndOk = std::move(notify); break;
-        case Event::MouseMove: c->OnMouseMove = std::move(mouseMove); break;
-        case Event::Create: fail();
+        case Event::Click:
+            c->OnClick = std::move(notify);
+            break;
+        case Event::DblClick:
+            c->OnDblClick = std::move(notify);
+            break;
+        case Event::Change:
+            c->OnChange = std::move(notify);
+            break;
+        case Event::SelEndOk:
+            c->OnSelEndOk = std::move(notify);
+            break;
+        case Event::MouseMove:
+            c->OnMouseMove = std::move(mouseMove);
+            break;
+        case Event::Create:
+            fail();
     }
 }
 

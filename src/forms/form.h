@@ -123,8 +123,8 @@ void TForm::BindEvents(std::span<const EventDef<F>> events) {
     for (const EventDef<F>& e : events) {
         if (auto notify = std::get_if<NotifyHandler<F>>(&e.handler)) {
             auto method = *notify;
-            BindEvent(e.control, e.event, [self, method](TObject* s) { (self->*method)(s); },
-                      nullptr);
+            BindEvent(
+                e.control, e.event, [self, method](TObject* s) { (self->*method)(s); }, nullptr);
         } else {
             auto method = std::get<MouseMoveHandler<F>>(e.handler);
             BindEvent(e.control, e.event, nullptr,

@@ -49,7 +49,7 @@ void TPanel::Paint(HDC dc, const RECT& rect) {
     InflateRect(&r, -borderWidth_, -borderWidth_);
     DrawBevel(dc, r, bevelInner_, bevelWidth_);
     if (Caption().empty()) return;
-    UINT align = alignment_ == taCenter ? DT_CENTER
+    UINT align = alignment_ == taCenter         ? DT_CENTER
                  : alignment_ == taRightJustify ? DT_RIGHT
                                                 : DT_LEFT;
     DrawTextW(dc, Caption().c_str(), -1, &r,

@@ -35,9 +35,9 @@ TMenuItem* TPopupMenu::Popup(int x, int y) {
         }
     }
     // TPM_RETURNCMD: the handler runs here, once the menu has closed.
-    UINT chosen = TrackPopupMenuEx(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD |
-                                             TPM_LEFTBUTTON | TPM_NONOTIFY,
-                                   x, y, form_.Handle(), nullptr);
+    UINT chosen = TrackPopupMenuEx(
+        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_LEFTBUTTON | TPM_NONOTIFY, x, y,
+        form_.Handle(), nullptr);
     DestroyMenu(menu);
     if (chosen == 0 || chosen > items_.size()) return nullptr;
     TMenuItem* item = items_[chosen - 1].get();

@@ -1,7 +1,7 @@
 #include "forms/status_bar.h"
 
 #include <windows.h>
-
+// The Windows headers below need windows.h before them.
 #include <commctrl.h>
 
 #include "forms/definition.h"

@@ -10,13 +10,26 @@ COLORREF ColorToRGB(TColor color) {
 HCURSOR LoadCursorOf(TCursor cursor) {
     const wchar_t* id = nullptr;
     switch (cursor) {
-        case crDefault: return nullptr;
-        case crArrow: id = IDC_ARROW; break;
-        case crHandPoint: id = IDC_HAND; break;
-        case crIBeam: id = IDC_IBEAM; break;
-        case crHourGlass: id = IDC_WAIT; break;
-        case crCross: id = IDC_CROSS; break;
-        case crNo: id = IDC_NO; break;
+        case crDefault:
+            return nullptr;
+        case crArrow:
+            id = IDC_ARROW;
+            break;
+        case crHandPoint:
+            id = IDC_HAND;
+            break;
+        case crIBeam:
+            id = IDC_IBEAM;
+            break;
+        case crHourGlass:
+            id = IDC_WAIT;
+            break;
+        case crCross:
+            id = IDC_CROSS;
+            break;
+        case crNo:
+            id = IDC_NO;
+            break;
     }
     return LoadCursorW(nullptr, id);
 }

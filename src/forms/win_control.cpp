@@ -1,6 +1,6 @@
 // TWinControl: making, attaching and destroying the window, properties, tab order.
 #include <windows.h>
-
+// The Windows headers below need windows.h before them.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -85,8 +85,7 @@ void TWinControl::CreateHandle(const wchar_t* systemClass, DWORD style, DWORD ex
     }
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     // Children made later lie above those made earlier.
-    if (parent)
-        SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (parent) SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     UpdateTooltip();
 }
 
@@ -136,8 +135,7 @@ int TWinControl::TabOrder() const {
 }
 
 bool TWinControl::CanTabFocus() const {
-    return tabStop_ && handle_ && Enabled() && IsWindowVisible(handle_) &&
-           IsWindowEnabled(handle_);
+    return tabStop_ && handle_ && Enabled() && IsWindowVisible(handle_) && IsWindowEnabled(handle_);
 }
 
 bool TWinControl::Focused() const {

@@ -2,7 +2,7 @@
 // mouse routing, cursors, and reflection of notifications back to the control they are
 // about.
 #include <windows.h>
-
+// The Windows headers below need windows.h before them.
 #include <commctrl.h>
 #include <windowsx.h>
 
@@ -55,7 +55,8 @@ void PrepareDC(HDC dc, const TControl& control) {
 
 LRESULT CALLBACK TWinControl::OwnWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_NCCREATE) {
-        auto* self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        auto* self =
+            static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->handle_ = hwnd;
         SetPropW(hwnd, kControlProp, self);
     }
@@ -209,8 +210,8 @@ void TWinControl::PaintAll(HDC dc, const RECT& clip) {
         Guarded([&] { c->Paint(mem, own); });
         RestoreDC(mem, saved);
     }
-    BitBlt(dc, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top, mem,
-           clip.left, clip.top, SRCCOPY);
+    BitBlt(dc, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top, mem, clip.left,
+           clip.top, SRCCOPY);
     SelectObject(mem, oldFont);
     SelectObject(mem, oldBitmap);
     DeleteObject(bitmap);
@@ -328,7 +329,8 @@ LRESULT TWinControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (IsButtonUp(msg)) {
-        TControl* target = captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
+        TControl* target =
+            captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
         bool allUp = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
         if (allUp) {
             captured_ = nullptr;

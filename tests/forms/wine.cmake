@@ -1,0 +1,1 @@
+bw_wine_test(forms tests/forms/forms_tests.exe)
