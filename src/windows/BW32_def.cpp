@@ -1,0 +1,266 @@
+// The browser window's definition: form, controls in creation order (later ones lie above
+// earlier ones) and event bindings. The two drop-down lists are in BW32_lists.h.
+#include "app/pictures/picture_ids.h"
+#include "windows/BW32.h"
+#include "windows/BW32_lists.h"
+#include "windows/shell_list_control.h"
+
+namespace BW32 {
+
+using namespace bw;
+
+namespace {
+
+constexpr FontDef kBold{L"MS Sans Serif", -11, true};
+constexpr FontDef kRegular{L"MS Sans Serif", -11};
+
+constexpr FormDef kBrowserForm{.name = "BW1",
+                               .caption = L"      +   +   +   Quillmere's Binwise 1.0   +   +   +",
+                               .left = 188,
+                               .top = 185,
+                               .clientWidth = 664,
+                               .clientHeight = 457,
+                               .font = kRegular};
+
+// The buttons with a caption have a second glyph image for their disabled look; the view
+// buttons have a single 32 x 32 one.
+constexpr ControlDef kBrowserControls[] = {
+    {.name = "shape1",
+     .kind = Kind::ShapeLabel,
+     .left = 0,
+     .top = 58,
+     .width = 52,
+     .height = 369,
+     .align = alLeft,
+     .font = {L"Baskerville Old Face", -37, false, clRed},
+     .color = clInfoBk,
+     .caption = L"Quillmere",
+     .cursor = crHandPoint,
+     .textEffect = teRaised,
+     .textDepth = 2,
+     .angle = 90,
+     .shadowDepth = 6,
+     .rimWidth = 3,
+     .cornerPercent = 50},
+    {.name = "PTGroup1",
+     .kind = Kind::Group,
+     .left = 0,
+     .top = 0,
+     .width = 664,
+     .height = 58,
+     .align = alTop,
+     .font = kBold,
+     .hint = L"Binwise",
+     .cursor = crHandPoint},
+    {.name = "UPOne",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 196,
+     .top = 6,
+     .width = 55,
+     .height = 46,
+     .font = kBold,
+     .caption = L"Up one",
+     .hint = L"Up one level",
+     .cursor = crHandPoint,
+     .glyph = IDP_UPONE,
+     .glyphImages = 2,
+     .charSpacing = -1},
+    {.name = "NewFolder",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 252,
+     .top = 6,
+     .width = 55,
+     .height = 46,
+     .font = kBold,
+     .caption = L"New folder",
+     .hint = L"New folder",
+     .glyph = IDP_NEWFOLDER,
+     .glyphImages = 2,
+     .charSpacing = -1},
+    {.name = "RecOpen",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 308,
+     .top = 6,
+     .width = 55,
+     .height = 46,
+     .font = kBold,
+     .caption = L"Open Bin",
+     .hint = L"Open Recycle Bin",
+     .cursor = crHandPoint,
+     .glyph = IDP_RECOPEN,
+     .glyphImages = 2,
+     .charSpacing = -1},
+    // Disabled by FormCreate.
+    {.name = "RecEmpty",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 364,
+     .top = 6,
+     .width = 55,
+     .height = 46,
+     .font = kBold,
+     .caption = L"Empty Bin",
+     .hint = L"Empty Recycle Bin",
+     .cursor = crHandPoint,
+     .glyph = IDP_RECEMPTY,
+     .glyphImages = 2,
+     .charSpacing = -1},
+    {.name = "licons",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 420,
+     .top = 6,
+     .width = 45,
+     .height = 46,
+     .font = kBold,
+     .glyph = IDP_LICONS},
+    {.name = "sicon",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 465,
+     .top = 6,
+     .width = 45,
+     .height = 46,
+     .font = kBold,
+     .glyph = IDP_SICON},
+    {.name = "list",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 511,
+     .top = 6,
+     .width = 45,
+     .height = 46,
+     .font = kBold,
+     .glyph = IDP_LIST},
+    {.name = "details",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 557,
+     .top = 6,
+     .width = 45,
+     .height = 46,
+     .font = kBold,
+     .glyph = IDP_DETAILS},
+    {.name = "hlpbutn",
+     .kind = Kind::ExplorerButton,
+     .parent = "PTGroup1",
+     .left = 602,
+     .top = 6,
+     .width = 45,
+     .height = 46,
+     .font = kRegular,
+     .caption = L"Hints",
+     .glyph = IDP_HINTS,
+     .glyphImages = 2,
+     .spacing = 2},
+    {.name = "PTCombobox1",
+     .kind = Kind::ComboBox,
+     .parent = "PTGroup1",
+     .left = 2,
+     .top = 30,
+     .width = 80,
+     .height = 21,
+     .font = kBold,
+     .color = clInactiveBorder,
+     .caption = L"File Ext",
+     .hint = L"File Extensions",
+     .showHint = true,
+     .cursor = crHandPoint,
+     .tabOrder = 0,
+     .items = kExtensionItems,
+     .sorted = true,
+     .dropDownCount = 30},
+    {.name = "ch2",
+     .kind = Kind::ComboBox,
+     .parent = "PTGroup1",
+     .left = 2,
+     .top = 5,
+     .width = 186,
+     .height = 21,
+     .font = kBold,
+     .color = clSilver,
+     .caption = L"  Navagation",
+     .tabOrder = 1,
+     .items = kNavigationItems,
+     .dropDownCount = 15},
+    {.name = "Edit1",
+     .kind = Kind::Edit,
+     .parent = "PTGroup1",
+     .left = 93,
+     .top = 30,
+     .width = 91,
+     .height = 21,
+     .font = kBold,
+     .tabOrder = 2},
+    {.name = "PTShellList1",
+     .kind = Kind::Custom,
+     .left = 52,
+     .top = 58,
+     .width = 612,
+     .height = 369,
+     .align = alClient,
+     .font = kBold,
+     .cursor = crHandPoint,
+     .tabOrder = 1,
+     .tabStop = true,
+     .create = &MakeBrowserShellList},
+    {.name = "st2",
+     .kind = Kind::StatusBar,
+     .left = 0,
+     .top = 427,
+     .width = 664,
+     .height = 30,
+     .align = alBottom,
+     .font = kBold,
+     .caption = L"",
+     .cursor = crHandPoint},
+};
+static_assert(std::size(kBrowserControls) == 16);
+
+const EventDef<TBW1> kBrowserEvents[] = {
+    {"", Event::Create, &TBW1::FormCreate},
+    {"shape1", Event::Click, &TBW1::shape1Click},
+    {"UPOne", Event::Click, &TBW1::UPOneClick},
+    {"NewFolder", Event::Click, &TBW1::NewFolderClick},
+    {"RecOpen", Event::Click, &TBW1::RecOpenClick},
+    {"RecEmpty", Event::Click, &TBW1::RecEmptyClick},
+    {"licons", Event::Click, &TBW1::liconsClick},
+    {"sicon", Event::Click, &TBW1::siconClick},
+    {"list", Event::Click, &TBW1::listClick},
+    {"details", Event::Click, &TBW1::detailsClick},
+    {"hlpbutn", Event::Click, &TBW1::hlpbutnClick},
+    {"PTCombobox1", Event::Change, &TBW1::PTCombobox1Change},
+    {"ch2", Event::SelEndOk, &TBW1::ch2SelEndOk},
+    {"Edit1", Event::DblClick, &TBW1::Edit1DblClick},
+    {"PTShellList1", Event::DblClick, &TBW1::PTShellList1DblClick},
+    {"PTShellList1", Event::MouseMove, &TBW1::PTShellList1MouseMove},
+};
+
+// PTShellList1's settings. Folder and file filter are not set: the list starts on the
+// Desktop with every item listed.
+void ConfigureShellList(TPTShellList& list) {
+    list.SetOptions(ptsloAutoFill | ptsloNonFilesystemAncestors | ptsloDefaultKeyHandling |
+                    ptsloContextMenus | ptsloDynamicRefresh | ptsloOleDrag | ptsloOleDrop);
+    list.SetMultiSelect(true);
+    list.SetReadOnly(false);
+    list.SetGridlines(true);
+    list.SetIconAutoArrange(true);
+    list.SetViewStyle(vsIcon);
+    list.SetColumnClick(true);
+}
+
+}  // namespace
+
+const FormDef kForm = kBrowserForm;
+const std::span<const ControlDef> kControls = kBrowserControls;
+const std::span<const EventDef<TBW1>> kEvents = kBrowserEvents;
+
+}  // namespace BW32
+
+std::unique_ptr<bw::TControl> MakeBrowserShellList(bw::TWinControl& parent,
+                                                   const bw::ControlDef& def) {
+    return std::make_unique<ShellListControl>(parent, def, &BW32::ConfigureShellList);
+}
