@@ -18,16 +18,32 @@ TApplication Application;
 namespace {
 
 const wchar_t kApplicationClass[] = L"TApplication";
+constexpr UINT kActivateForm = WM_APP + 1;
+
+bool RunningOnWine() {
+    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
 
 void ShowApplicationError(std::exception_ptr error) { Application.HandleException(error); }
 
 LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg == WM_CLOSE) {
-        // Closing the task-bar button closes the main form.
-        Guarded([] {
-            if (TForm* main = Application.MainForm()) main->Close();
-        });
-        return 0;
+    switch (msg) {
+        case WM_CLOSE:
+            // Closing the task-bar button closes the main form.
+            Guarded([] {
+                if (TForm* main = Application.MainForm()) main->Close();
+            });
+            return 0;
+        case WM_ACTIVATE:
+            // Activated through its task-bar button: hand over to the form last active.
+            if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(hwnd, kActivateForm, 0, 0);
+            return 0;
+        case kActivateForm: {
+            HWND popup = GetLastActivePopup(hwnd);
+            if (popup && popup != hwnd && IsWindowVisible(popup)) SetForegroundWindow(popup);
+            return 0;
+        }
     }
     return DefWindowProcW(hwnd, msg, wParam, lParam);
 }
@@ -96,8 +112,25 @@ HWND TApplication::Handle() {
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
-    if (!mainForm_) mainForm_ = form.get();
+    if (!mainForm_) {
+        mainForm_ = form.get();
+        // Wine maps a shown owner window, even an empty one, as a window of its own, so
+        // there it stays hidden and the main form carries the task-bar entry instead.
+        if (RunningOnWine()) {
+            HWND main = mainForm_->Handle();
+            SetWindowLongW(main, GWL_EXSTYLE, GetWindowLongW(main, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+        }
+    }
     forms_.push_back(std::move(form));
+}
+
+void TApplication::ShowTaskbarButton() {
+    // As the VCL does: the owner window is shown with no size, so the task bar lists it
+    // (with the title and icon) and not the forms it owns.
+    if (RunningOnWine() || !Handle() || IsWindowVisible(handle_)) return;
+    SetWindowPos(handle_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2,
+                 GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TApplication::DestroyForms() {
@@ -139,6 +172,7 @@ void TApplication::ProcessMessages() {
 
 void TApplication::Run() {
     if (mainForm_) {
+        ShowTaskbarButton();
         Guarded([&] { mainForm_->Show(); });
         MSG msg;
         while (!terminated_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {

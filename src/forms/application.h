@@ -58,7 +58,10 @@ public:
     // The program's main icon (resource 1), or the system's when there is none.
     HICON Icon();
     HICON SmallIcon();
-    // The hidden window that owns every form, so the forms share one task-bar button.
+    // The window that owns every form, so the forms share one task-bar button with the
+    // title and icon. On Windows Run shows it with no size; under Wine it stays hidden
+    // (Wine would map it as a window of its own) and the main form takes the task-bar
+    // entry (WS_EX_APPWINDOW).
     HWND Handle();
     TForm* MainForm() const { return mainForm_; }
     UINT ShellIdListFormat() const { return shellIdList_; }
@@ -72,6 +75,7 @@ public:
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
+    void ShowTaskbarButton();
 
     bool oleInitialized_ = false;
     bool terminated_ = false;

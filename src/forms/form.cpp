@@ -52,6 +52,16 @@ TForm::TForm(const FormDef& def, std::span<const ControlDef> controls)
 }
 
 TForm::~TForm() {
+    // The handlers belong to the derived form, which is already gone: no event may reach
+    // them while the windows are taken down.
+    for (auto& component : owned_) {
+        if (auto* c = dynamic_cast<TControl*>(component.get())) {
+            c->OnClick = c->OnDblClick = c->OnChange = c->OnSelEndOk = nullptr;
+            c->OnMouseMove = nullptr;
+        } else if (auto* menu = dynamic_cast<TPopupMenu*>(component.get())) {
+            for (auto& item : menu->Items()) item->OnClick = nullptr;
+        }
+    }
     // Children before their parents: the reverse of creation order.
     while (!owned_.empty()) owned_.pop_back();
     if (tooltip_) DestroyWindow(tooltip_);

@@ -49,6 +49,9 @@ TEST(Application, RunShowsOnlyTheMainFormAndEndsWhenItCloses) {
     Application.CreateForm(gMain);
     Application.CreateForm(gOther);
     EXPECT_EQ(gMain, Application.MainForm());
+    // Under Wine the owner stays hidden, so the main form carries the task-bar entry.
+    EXPECT_TRUE(GetWindowLongW(gMain->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    EXPECT_FALSE(GetWindowLongW(gOther->Handle(), GWL_EXSTYLE) & WS_EX_APPWINDOW);
     EXPECT_EQ(1, gMain->createdWithControls);
     EXPECT_EQ(1, gOther->createdWithControls);
     EXPECT_FALSE(IsWindowVisible(gMain->Handle()));
