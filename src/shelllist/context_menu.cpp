@@ -1,0 +1,169 @@
+#include "shelllist/context_menu.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "shelllist/shell_list.h"
+
+namespace bw {
+
+ContextMenuSession::ContextMenuSession(HWND owner, ComPtr<IShellFolder> folder,
+                                       std::vector<ChildIdList> items, TargetSource sendTo)
+    : owner_(owner),
+      folder_(std::move(folder)),
+      items_(std::move(items)),
+      shell_(owner, folder_.Get(), items_),
+      sendTo_(std::move(sendTo)) {
+    ComPtr<IContextMenu> handler = ComPtr<IContextMenu>::Share(shell_.Handler());
+    menu3_ = handler.As<IContextMenu3>();
+    if (!menu3_) menu2_ = handler.As<IContextMenu2>();
+}
+
+const std::vector<SendToTarget>& ContextMenuSession::Targets() {
+    if (!targets_) targets_ = &sendTo_();
+    return *targets_;
+}
+
+bool ContextMenuSession::IsOwnSubmenu(HMENU menu) const {
+    return std::find(ownSubmenus_.begin(), ownSubmenus_.end(), menu) != ownSubmenus_.end();
+}
+
+bool ContextMenuSession::Forward(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (menu3_) {
+        LRESULT answer = 0;
+        if (FAILED(menu3_->HandleMenuMsg2(message, wParam, lParam, &answer))) return false;
+        result = answer;
+        return true;
+    }
+    if (menu2_ && message != WM_MENUCHAR) {
+        if (FAILED(menu2_->HandleMenuMsg(message, wParam, lParam))) return false;
+        result = message == WM_INITMENUPOPUP ? 0 : TRUE;
+        return true;
+    }
+    return false;
+}
+
+bool ContextMenuSession::HandleMenuMessage(UINT message, WPARAM wParam, LPARAM lParam,
+                                           LRESULT& result) {
+    switch (message) {
+        case WM_INITMENUPOPUP: {
+            auto popup = reinterpret_cast<HMENU>(wParam);
+            result = 0;
+            // Once ours, the shell must not fill it again.
+            if (IsOwnSubmenu(popup)) return true;
+            const bool isSubmenu = popup != shell_.Menu();
+            const bool placeholder = isSubmenu && HoldsOneGreyedItem(popup);
+            const int before = GetMenuItemCount(popup);
+            Forward(message, wParam, lParam, result);
+            if (placeholder || (isSubmenu && before == 0 && GetMenuItemCount(popup) > 0)) {
+                FillSendToMenu(popup, Targets());
+                ownSubmenus_.push_back(popup);
+            }
+            return true;
+        }
+        case WM_MEASUREITEM: {
+            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+            if (!item || item->CtlType != ODT_MENU) return false;
+            if (targets_ && IsSendToCommand(item->itemID, targets_->size())) {
+                MeasureSendToItem(*item);
+                result = TRUE;
+                return true;
+            }
+            return Forward(message, wParam, lParam, result);
+        }
+        case WM_DRAWITEM: {
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            if (!item || item->CtlType != ODT_MENU) return false;
+            if (targets_ && IsSendToCommand(item->itemID, targets_->size())) {
+                DrawSendToItem(*item);
+                result = TRUE;
+                return true;
+            }
+            return Forward(message, wParam, lParam, result);
+        }
+        case WM_MENUCHAR:
+            return Forward(message, wParam, lParam, result);
+    }
+    return false;
+}
+
+void ContextMenuSession::Run(UINT command) {
+    if (targets_ && IsSendToCommand(command, targets_->size())) {
+        SendItemsTo(owner_, (*targets_)[command - kFirstSendToCommand], folder_.Get(), items_);
+        return;
+    }
+    if (command >= kFirstCommand && command <= kLastCommand) shell_.Invoke(command);
+}
+
+POINT ContextMenuPoint(HWND listView, int focused, const std::vector<int>& selected) {
+    int row = focused;
+    if (row < 0 || std::find(selected.begin(), selected.end(), row) == selected.end())
+        row = selected.empty() ? -1 : selected.front();
+    RECT icon{};
+    icon.left = LVIR_ICON;
+    POINT centre{};
+    if (row >= 0 && SendMessageW(listView, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                                 reinterpret_cast<LPARAM>(&icon)))
+        centre = POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2};
+    ClientToScreen(listView, &centre);
+    return centre;
+}
+
+namespace {
+
+// The session while its menu is up, for the list's message hook.
+struct MenuState {
+    ContextMenuSession* active = nullptr;
+};
+
+// A right-click on an item not yet selected makes it the selection.
+void SelectClickedItem(HWND listView, POINT screen) {
+    LVHITTESTINFO hit{};
+    hit.pt = screen;
+    ScreenToClient(listView, &hit.pt);
+    const int row =
+        static_cast<int>(SendMessageW(listView, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+    if (row < 0 || !(hit.flags & LVHT_ONITEM)) return;
+    if (ListView_GetItemState(listView, row, LVIS_SELECTED) & LVIS_SELECTED) return;
+    ListView_SetItemState(listView, -1, 0, LVIS_SELECTED);
+    ListView_SetItemState(listView, row, LVIS_SELECTED | LVIS_FOCUSED,
+                          LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool byKeyboard) {
+    if (!(list.Options() & ptsloContextMenus)) return;
+    HWND view = list.ListViewHandle();
+    if (!byKeyboard) SelectClickedItem(view, screen);
+    const auto selected = list.SelectedIndices();
+    if (selected.empty()) return;
+    const POINT at = ContextMenuPoint(view, list.FocusedIndex(), selected);
+    auto target = list.CommandTarget(list.SelectedItems());
+    ContextMenuSession session(list.OwnerWindow(), target.folder, std::move(target.items));
+
+    state.active = &session;
+    const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
+        session.Menu(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
+        list.Handle(), nullptr));
+    state.active = nullptr;
+    if (chosen) session.Run(chosen);
+}
+
+}  // namespace
+
+void InstallContextMenus(TPTShellList& list) {
+    auto state = std::make_shared<MenuState>();
+    list.OnContextMenu = [state](TPTShellList* shown, POINT screen, bool byKeyboard) {
+        ShowContextMenu(*shown, *state, screen, byKeyboard);
+    };
+    auto previous = std::move(list.MessageHook);
+    list.MessageHook = [state, previous](UINT message, WPARAM wParam, LPARAM lParam,
+                                         LRESULT& result) {
+        if (state->active && state->active->HandleMenuMessage(message, wParam, lParam, result))
+            return true;
+        return previous && previous(message, wParam, lParam, result);
+    };
+}
+
+}  // namespace bw
