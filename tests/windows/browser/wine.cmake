@@ -1,0 +1,1 @@
+bw_wine_test(browser tests/windows/browser/browser_tests.exe)
