@@ -111,10 +111,41 @@ bool InvokeVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>
     return true;
 }
 
+namespace {
+
+// Wine's item menus answer their default "Open" for files with success and start nothing
+// (only folders are opened). There the files are opened as the menu would open them on
+// Windows: each by its type's default command.
+bool OpenFilesDirectly(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items) {
+    std::vector<std::wstring> paths;
+    for (const auto& item : items) {
+        SFGAOF attributes = SFGAO_FOLDER | SFGAO_FILESYSTEM;
+        PCUITEMID_CHILD child = item.Get();
+        if (FAILED(folder->GetAttributesOf(1, &child, &attributes)) ||
+            (attributes & SFGAO_FOLDER) || !(attributes & SFGAO_FILESYSTEM))
+            return false;
+        paths.push_back(DisplayNameOf(folder, child, SHGDN_FORPARSING));
+        if (paths.back().empty()) return false;
+    }
+    for (const auto& path : paths) {
+        SHELLEXECUTEINFOW run{sizeof run};
+        run.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_LOG_USAGE;
+        run.hwnd = owner;
+        run.lpFile = path.c_str();
+        run.nShow = SW_SHOWNORMAL;
+        ShellExecuteExW(&run);  // reports its own failures
+    }
+    return true;
+}
+
+}  // namespace
+
 bool InvokeDefault(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items) {
-    ShellMenu menu(owner, folder, items, CMF_DEFAULTONLY);
+    // Not CMF_DEFAULTONLY: Wine's menus come back empty with it.
+    ShellMenu menu(owner, folder, items);
     const auto id = menu.DefaultCommand();
     if (!id) return false;
+    if (RunningOnWine() && OpenFilesDirectly(owner, folder, items)) return true;
     menu.Invoke(*id);
     return true;
 }

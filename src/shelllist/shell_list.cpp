@@ -9,6 +9,8 @@
 #include "core/errors.h"
 #include "core/new_folder.h"
 #include "shelllist/file_filter_set.h"
+#include "shelllist/own_column_sort.h"
+#include "shelllist/recycle_bin_bridge.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_list_impl.h"
 #include "shelllist/shell_text.h"
@@ -57,16 +59,21 @@ bool SameText(std::u16string_view a, const wchar_t* b) {
     return _wcsicmp(ToWide(a).c_str(), b) == 0;
 }
 
-// Wine's Recycle Bin items carry no verbs at all; their Erase command sits at a fixed
-// offset, whatever the menu's language.
-constexpr UINT kWineBinEraseOffset = 302;
-
 bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
     auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
     return bin && folder && SameIdList(bin->Get(), folder);
 }
 
 }  // namespace
+
+std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder) {
+    const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
+    const bool ownDetail = column.kind == ColumnSpec::Size || column.kind == ColumnSpec::Type ||
+                           column.kind == ColumnSpec::Modified;
+    if (ownDetail && RunningOnWine())
+        return SortByOwnColumn(items, folder, look, sortColumn, sortDescending);
+    return SortItems(items, folder, column.shellColumn, sortDescending);
+}
 
 // ---- TPTShellLocator ---------------------------------------------------------------
 
@@ -166,9 +173,7 @@ void TPTShellList::Fill() {
         s.adapter.SetRows(static_cast<int>(s.items.size()));
         ThrowSystemError(found.endError);
     }
-    SortItems(s.items, folder_.Get(),
-              s.look.Columns()[static_cast<std::size_t>(s.sortColumn)].shellColumn,
-              s.sortDescending);
+    s.Sort(folder_.Get());
     s.adapter.SetRows(static_cast<int>(s.items.size()));
     if (!s.items.empty()) s.adapter.FocusRow(0, false);
     if (options_ & ptsloDynamicRefresh) s.watcher.Watch(s.shownPath, window_, kMsgFolderChanged);
@@ -331,12 +336,12 @@ void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     if (items.empty()) return;
     auto target = CommandTarget(std::move(items));
     if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb))) return;
-    // Wine's bin has no "delete"; its Erase is what removes bin items for good there.
+    // Wine's bin items have no "delete" (no verbs at all): there they are erased through the
+    // shell's file operation on their trash entries.
     if (RunningOnWine() && SameText(verb, L"delete") && IsRecycleBin(impl_->shownId.Get())) {
-        ShellMenu menu(OwnerWindow(), target.folder.Get(), target.items);
-        if (GetMenuState(menu.Menu(), kFirstCommand + kWineBinEraseOffset, MF_BYCOMMAND) !=
-            static_cast<UINT>(-1))
-            menu.Invoke(kFirstCommand + kWineBinEraseOffset);
+        std::vector<PCUITEMID_CHILD> children;
+        for (const auto& item : target.items) children.push_back(item.Get());
+        shell::EraseWineBinItems(OwnerWindow(), target.folder.Get(), children);
     }
 }
 

@@ -37,6 +37,9 @@ struct TPTShellList::Impl {
 
     int sortColumn = 0;  // a position in look.Columns()
     bool sortDescending = false;
+
+    // Orders the items by the sort column; returns the new order (see SortItems).
+    std::vector<std::size_t> Sort(IShellFolder* folder);
 };
 
 // The window side (shell_list_window.cpp).

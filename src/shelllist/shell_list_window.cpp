@@ -362,9 +362,7 @@ void ShellListWindow::SortByColumn(TPTShellList& list, int column) {
         s.sortColumn = column;
         s.sortDescending = false;
     }
-    const auto order =
-        SortItems(s.items, list.folder_.Get(),
-                  s.look.Columns()[static_cast<std::size_t>(column)].shellColumn, s.sortDescending);
+    const auto order = s.Sort(list.folder_.Get());
     s.adapter.ReorderRows(order);
 }
 

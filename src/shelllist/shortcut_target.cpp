@@ -22,7 +22,9 @@ std::optional<AbsoluteIdList> ShortcutDirectory(HWND owner, const std::wstring& 
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY))
         return {};
-    return target;
+    // The shortcut's own list is not always one the Desktop can bind (Wine's is not): the
+    // Desktop's parse of the path it names is.
+    return ParseShellPath(path);
 }
 
 }  // namespace bw
