@@ -1,0 +1,141 @@
+// Things dropped into the list: onto empty space they go to the shown folder (the Recycle
+// Bin recycles them), onto an item to that item; the list's own items are refused on its
+// own space with the left button and copied there through the menu with the right one.
+#include <commctrl.h>
+#include <windows.h>
+
+#include "dragdrop_fixture.h"
+#include "shelllist/drop_target.h"
+#include "shelllist/shell_text.h"
+
+namespace bwtest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class Drop : public DragDropTest {
+protected:
+    void SetUp() override {
+        DragDropTest::SetUp();
+        source = At(L"source");
+        shown = At(L"shown");
+        MakeDir(source);
+        MakeDir(shown);
+        target = bw::MakeListDropTarget(list);
+    }
+    std::wstring source, shown;
+    bw::ComPtr<IDropTarget> target;
+};
+
+TEST_F(Drop, OnEmptySpaceFilesLandInTheShownFolderMovedOrCopiedAsTheKeysSay) {
+    MakeFile(At(L"source\\moved.txt"));
+    MakeFile(At(L"source\\copied.txt"));
+    Show(shown);
+    // No key on one drive: a move.
+    DropAt(target.Get(), FilesData(source, {L"moved.txt"}).Get(), EmptySpace(), MK_LBUTTON);
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"moved.txt"));
+    EXPECT_THAT(NamesIn(source), ElementsAre(L"copied.txt"));
+    // Ctrl: a copy.
+    EXPECT_EQ(DropAt(target.Get(), FilesData(source, {L"copied.txt"}).Get(), EmptySpace(),
+                     MK_LBUTTON | MK_CONTROL),
+              static_cast<DWORD>(DROPEFFECT_COPY));
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"copied.txt", L"moved.txt"));
+    EXPECT_THAT(NamesIn(source), ElementsAre(L"copied.txt"));
+}
+
+TEST_F(Drop, OntoAFolderItemFilesGoIntoThatFolder) {
+    MakeFile(At(L"source\\a.txt"));
+    MakeFile(At(L"source\\b.txt"));
+    MakeDir(At(L"shown\\inner"));
+    MakeFile(At(L"shown\\plain.txt"));
+    Show(shown);
+    DropAt(target.Get(), FilesData(source, {L"a.txt"}).Get(), OnItem(L"inner"), MK_LBUTTON);
+    EXPECT_THAT(NamesIn(At(L"shown\\inner")), ElementsAre(L"a.txt"));
+    // A plain file takes no drop itself: the drop goes to the folder around it.
+    DropAt(target.Get(), FilesData(source, {L"b.txt"}).Get(), OnItem(L"plain.txt"), MK_LBUTTON);
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"b.txt", L"inner", L"plain.txt"));
+    EXPECT_THAT(NamesIn(source), IsEmpty());
+}
+
+TEST_F(Drop, WithTheRecycleBinShownFilesAreRecycled) {
+    MakeFile(At(L"source\\binned.txt"));
+    list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
+    DialogAnswerer yes(IDYES);
+    DropAt(target.Get(), FilesData(source, {L"binned.txt"}).Get(), EmptySpace(), MK_LBUTTON);
+    EXPECT_FALSE(Exists(At(L"source\\binned.txt")));
+    EXPECT_TRUE(Exists(TrashFiles() + L"\\binned.txt"));
+    EXPECT_EQ(yes.Count(), 1);
+}
+
+TEST_F(Drop, OntoTheBinOnTheDesktopFilesAreRecycled) {
+    MakeFile(At(L"source\\desk.txt"));
+    list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
+    const int bin = [&] {
+        for (int row = 0; row < list.ItemCount(); ++row) {
+            const bw::ChildIdList* id = list.ItemId(row);
+            PIDLIST_ABSOLUTE location = nullptr;
+            SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &location);
+            const bool same =
+                id && ILIsEqual(location, reinterpret_cast<PCIDLIST_ABSOLUTE>(id->Get()));
+            CoTaskMemFree(location);
+            if (same) return row;
+        }
+        return -1;
+    }();
+    ASSERT_GE(bin, 0);
+    DialogAnswerer yes(IDYES);
+    DropAt(target.Get(), FilesData(source, {L"desk.txt"}).Get(),
+           OnItem(bw::ToWide(list.ItemName(bin))), MK_LBUTTON);
+    EXPECT_FALSE(Exists(At(L"source\\desk.txt")));
+    EXPECT_TRUE(Exists(TrashFiles() + L"\\desk.txt"));
+}
+
+TEST_F(Drop, OwnItemsOnOwnSpaceAreRefusedWithTheLeftButtonAndCopiedWithTheRight) {
+    MakeFile(At(L"shown\\mine.txt"));
+    MakeDir(At(L"shown\\inner"));
+    Show(shown);
+    Select({L"mine.txt"});
+    auto data = FilesData(shown, {L"mine.txt"});
+    list.BeginDrag();  // the drag started in this list
+    const POINTL space{EmptySpace().x, EmptySpace().y};
+    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragEnter(data.Get(), MK_LBUTTON, space, &effect);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+    // Over itself it is no target either; over another folder of the list it moves there.
+    const POINT self = OnItem(L"mine.txt"), inner = OnItem(L"inner");
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragOver(MK_LBUTTON, POINTL{self.x, self.y}, &effect);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_NONE));
+    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+    target->DragOver(MK_LBUTTON, POINTL{inner.x, inner.y}, &effect);
+    EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_MOVE));
+    target->DragLeave();
+
+    // The right button: the copy menu, and "Copy Here" makes a copy beside it.
+    {
+        MenuDriver driver({MenuDriver::Char(L'c')});
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        target->DragEnter(data.Get(), MK_RBUTTON, space, &effect);
+        EXPECT_EQ(effect, static_cast<DWORD>(DROPEFFECT_COPY));
+        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE;
+        target->Drop(data.Get(), 0, space, &effect);
+        EXPECT_TRUE(driver.Seen());
+    }
+    list.EndDrag();
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"Copy of mine.txt", L"inner", L"mine.txt"));
+}
+
+TEST_F(Drop, NothingIsTakenWithDropsSwitchedOff) {
+    MakeFile(At(L"source\\kept.txt"));
+    Show(shown);
+    list.SetOptions(list.Options() & ~bw::ptsloOleDrop);
+    EXPECT_EQ(
+        DropAt(target.Get(), FilesData(source, {L"kept.txt"}).Get(), EmptySpace(), MK_LBUTTON),
+        static_cast<DWORD>(DROPEFFECT_NONE));
+    EXPECT_THAT(NamesIn(source), ElementsAre(L"kept.txt"));
+    EXPECT_THAT(NamesIn(shown), IsEmpty());
+}
+
+}  // namespace
+}  // namespace bwtest

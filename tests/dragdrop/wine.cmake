@@ -1,0 +1,1 @@
+bw_wine_test(dragdrop tests/dragdrop/dragdrop_tests.exe)
