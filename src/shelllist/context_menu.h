@@ -1,8 +1,8 @@
 #pragma once
 // The list's context menu: the shell's explorer-style menu for the selected items, with
 // the list's own Send To submenu, shown at the focused (or first selected) item's icon.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <functional>
 #include <vector>

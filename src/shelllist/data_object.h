@@ -1,7 +1,7 @@
 #pragma once
 // What a drag out of the list carries, and reading what is dropped into it.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>

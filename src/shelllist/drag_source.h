@@ -1,7 +1,7 @@
 #pragma once
 // Dragging the list's selected items out with the left or right button.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <vector>
 

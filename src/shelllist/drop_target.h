@@ -8,8 +8,8 @@
 // on its own empty space are refused with the left button; with the right button the
 // folder's copy menu is offered. Near its edges the list scrolls while something is
 // dragged over it.
-#include <ole2.h>
 #include <windows.h>
+#include <ole2.h>
 
 #include "shelllist/com_ptr.h"
 

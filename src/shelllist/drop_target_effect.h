@@ -1,7 +1,7 @@
 #pragma once
 // The effect of a drop as the shell picks it from the keys held and the drive.
-#include <ole2.h>
 #include <windows.h>
+#include <ole2.h>
 
 #include <string>
 

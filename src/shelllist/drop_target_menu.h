@@ -1,8 +1,8 @@
 #pragma once
 // The small menu a drop with the right button shows where the list itself carries the
 // drop out (the shell's own targets show theirs).
-#include <ole2.h>
 #include <windows.h>
+#include <ole2.h>
 
 namespace bw {
 

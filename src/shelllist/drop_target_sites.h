@@ -11,8 +11,8 @@
 //   program is started with the files; other items take no drop of their own.
 // - The Recycle Bin has no drop target at all. Wherever the shell gives none for the bin,
 //   dropped files are recycled by the shell's file operation.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <memory>
 #include <string>

@@ -2,8 +2,8 @@
 // The list's own Send To submenu: every file of the user's SendTo folder, each with its
 // small icon and its name without extension; choosing one drops the selection on it as a
 // copy.
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // once every 200 ms.
 #include "shelllist/auto_scroll.h"
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "dragdrop_fixture.h"
 #include "shelllist/drop_target.h"

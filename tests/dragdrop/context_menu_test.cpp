@@ -3,8 +3,8 @@
 // at the icon of the focused (or first selected) item, and never for empty space.
 #include "shelllist/context_menu.h"
 
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "dragdrop_fixture.h"
 #include "shelllist/shell_text.h"

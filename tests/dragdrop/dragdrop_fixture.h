@@ -1,10 +1,10 @@
 #pragma once
 // A shell list with its context menu and drag and drop in a top-level test window, over a
 // temporary folder tree under C:\, and what the tests need around it.
+#include <windows.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <atomic>
 #include <string>

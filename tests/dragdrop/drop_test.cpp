@@ -1,8 +1,8 @@
 // Things dropped into the list: onto empty space they go to the shown folder (the Recycle
 // Bin recycles them), onto an item to that item; the list's own items are refused on its
 // own space with the left button and copied there through the menu with the right one.
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "dragdrop_fixture.h"
 #include "shelllist/drop_target.h"

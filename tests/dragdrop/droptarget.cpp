@@ -9,11 +9,11 @@
 //
 // droptarget.exe itemrect TITLE NAME: the screen rectangle "x y w h" of the icon of the
 // item NAME in the list view of the window TITLE of another process.
+#include <windows.h>
 #include <commctrl.h>
 #include <ole2.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <string>

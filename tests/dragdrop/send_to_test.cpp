@@ -1,8 +1,8 @@
 // The own Send To submenu: gathered from a SendTo folder (files only, no hidden ones,
 // sorted, names without extension), taking the place of a submenu the shell fills late,
 // and dropping the selection on the chosen target as a copy.
-#include <commctrl.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include "dragdrop_fixture.h"
 #include "shelllist/context_menu.h"
