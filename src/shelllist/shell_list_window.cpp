@@ -6,6 +6,8 @@
 #include <windowsx.h>
 
 #include "core/errors.h"
+#include "shelllist/context_menu.h"
+#include "shelllist/drop_target.h"
 #include "shelllist/list_keys.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_list_impl.h"
@@ -82,6 +84,9 @@ void TPTShellList::Create(HWND parent, int x, int y, int width, int height) {
     SetWindowSubclass(list, ShellListWindow::ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
     static constexpr DWORD kViews[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
     s.adapter.SetView(kViews[viewStyle_]);
+    // The menus and drag and drop are parts of their own, on the seams above.
+    if (options_ & ptsloContextMenus) InstallContextMenus(*this);
+    if (options_ & (ptsloOleDrag | ptsloOleDrop)) InstallDragDrop(*this);
 }
 
 void ShellListWindow::Register() {
