@@ -239,8 +239,6 @@ void DragDropTest::SetUp() {
                            nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_TRUE(host);
     list.Create(host, 52, 58, 612, 369);
-    bw::InstallContextMenus(list);
-    bw::InstallDragDrop(list);
     ShowWindow(host, SW_SHOW);
     UpdateWindow(host);
     ASSERT_TRUE(PumpUntil([&] { return list.ShownFolder() != nullptr; }, 10000));
