@@ -1,3 +1,5 @@
 bw_app_test(startup tests/app/startup.sh)
 bw_app_test(info_windows tests/app/info_windows.sh)
 bw_app_test(drag_out tests/app/drag_out.sh)
+bw_app_test(browser_layout tests/app/browser_layout.sh)
+bw_app_test(browser_bin tests/app/browser_bin.sh)
