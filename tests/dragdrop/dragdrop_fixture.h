@@ -19,6 +19,7 @@ namespace bwtest {
 
 void MakeFile(const std::wstring& path, const char* text = "data");
 void MakeDir(const std::wstring& path);
+std::wstring ReadText(const std::wstring& path);  // a short ANSI text file
 bool Exists(const std::wstring& path);
 void RemoveTree(const std::wstring& path);  // for good, no confirmation
 void MakeShortcut(const std::wstring& link, const std::wstring& target);

@@ -58,6 +58,21 @@ TEST_F(Drop, OntoAFolderItemFilesGoIntoThatFolder) {
     EXPECT_THAT(NamesIn(source), IsEmpty());
 }
 
+TEST_F(Drop, OntoAProgramItStartsWithTheFiles) {
+    MakeFile(At(L"source\\given.txt"));
+    const std::wstring got = At(L"shown\\got.txt");
+    const std::string script = "@echo %~1>\"" + Narrow(got) + "\"\r\n";
+    MakeFile(At(L"shown\\take.bat"), script.c_str());
+    Show(shown);
+    EXPECT_EQ(DropAt(target.Get(), FilesData(source, {L"given.txt"}).Get(), OnItem(L"take.bat"),
+                     MK_LBUTTON),
+              static_cast<DWORD>(DROPEFFECT_COPY));
+    ASSERT_TRUE(PumpUntil([&] { return Exists(got); }, 10000));
+    PumpUntil([&] { return ReadText(got).find(L'\n') != std::wstring::npos; }, 5000);
+    EXPECT_EQ(ReadText(got), At(L"source\\given.txt") + L"\r\n");
+    EXPECT_TRUE(Exists(At(L"source\\given.txt")));
+}
+
 TEST_F(Drop, WithTheRecycleBinShownFilesAreRecycled) {
     MakeFile(At(L"source\\binned.txt"));
     list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
