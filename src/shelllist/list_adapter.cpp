@@ -52,9 +52,11 @@ HWND ListAdapter::Create(HWND parent, UINT id, const RECT& bounds, bool multiSel
 void ListAdapter::SetView(DWORD view) {
     const DWORD style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
     if ((style & LVS_TYPEMASK) == view) return;
+    // Wine lays out and repaints every row of an icon view one by one while redrawing is
+    // on: 16 s for 100,000 rows, against a twentieth of a second with it off.
+    NoRedraw quiet(list_);
     SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((style & ~LVS_TYPEMASK) | view));
     ArrangeIcons();
-    InvalidateRect(list_, nullptr, TRUE);
 }
 
 DWORD ListAdapter::View() const {
@@ -100,9 +102,9 @@ void ListAdapter::Clear() {
 }
 
 void ListAdapter::SetRows(int count) {
+    NoRedraw quiet(list_);
     ListView_SetItemCountEx(list_, count, 0);
     ArrangeIcons();
-    InvalidateRect(list_, nullptr, TRUE);
 }
 
 void ListAdapter::ArrangeIcons() {
@@ -118,20 +120,21 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
         onlyAppended = oldToNew[i] == i;
     if (onlyAppended) {
         // Rows keep their positions, and with them their selection and focus.
+        NoRedraw quiet(list_);
         ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
         ArrangeIcons();
-        InvalidateRect(list_, nullptr, TRUE);
         return;
     }
-    std::vector<int> selected;
-    for (int row : SelectedRows())
-        if (oldToNew[static_cast<std::size_t>(row)] != KeyDiff::kGone)
-            selected.push_back(static_cast<int>(oldToNew[static_cast<std::size_t>(row)]));
+    std::vector<bool> selected(static_cast<std::size_t>(count), false);
+    for (int row : SelectedRows()) {
+        const std::size_t moved = oldToNew[static_cast<std::size_t>(row)];
+        if (moved != KeyDiff::kGone) selected[moved] = true;
+    }
     const int oldFocus = FocusedRow();
     int focused = -1;
-    if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size())
-        if (oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
-            focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
+    if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size() &&
+        oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
+        focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
     NoRedraw quiet(list_);
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
     ArrangeIcons();
@@ -141,9 +144,8 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
 void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {
     std::vector<std::size_t> oldToNew(newOrder.size());
     for (std::size_t i = 0; i < newOrder.size(); ++i) oldToNew[newOrder[i]] = i;
-    std::vector<int> selected;
-    for (int row : SelectedRows())
-        selected.push_back(static_cast<int>(oldToNew[static_cast<std::size_t>(row)]));
+    std::vector<bool> selected(newOrder.size(), false);
+    for (int row : SelectedRows()) selected[oldToNew[static_cast<std::size_t>(row)]] = true;
     const int oldFocus = FocusedRow();
     const int focused =
         oldFocus >= 0 ? static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]) : -1;
@@ -151,9 +153,16 @@ void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {
     SetRowStates(selected, focused);
 }
 
-void ListAdapter::SetRowStates(const std::vector<int>& selected, int focused) {
-    ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    for (int row : selected) ListView_SetItemState(list_, row, LVIS_SELECTED, LVIS_SELECTED);
+void ListAdapter::SetRowStates(const std::vector<bool>& selected, int focused) {
+    // One row's state costs about half a millisecond under Wine, the whole list's at once
+    // next to nothing: start from whichever of none or all is nearer.
+    const auto count = static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true));
+    const bool fromAll = count * 2 > selected.size();
+    ListView_SetItemState(list_, -1, fromAll ? LVIS_SELECTED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (std::size_t row = 0; row < selected.size(); ++row)
+        if (selected[row] != fromAll)
+            ListView_SetItemState(list_, static_cast<int>(row), fromAll ? 0 : LVIS_SELECTED,
+                                  LVIS_SELECTED);
     if (focused >= 0) {
         ListView_SetItemState(list_, focused, LVIS_FOCUSED, LVIS_FOCUSED);
         ListView_SetSelectionMark(list_, focused);

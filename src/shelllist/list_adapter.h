@@ -45,7 +45,7 @@ public:
 
 private:
     void ArrangeIcons();
-    void SetRowStates(const std::vector<int>& selected, int focused);
+    void SetRowStates(const std::vector<bool>& selected, int focused);
 
     HWND list_ = nullptr;
     std::vector<ColumnSpec> columns_;

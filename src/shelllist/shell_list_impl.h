@@ -19,6 +19,7 @@ inline constexpr UINT_PTR kRefreshTimer = 1;
 
 struct TPTShellList::Impl {
     ListAdapter adapter;
+    WNDPROC listViewProc = nullptr;  // the ListView's own procedure, under ours
     ItemLook look;
     std::vector<ShellItem> items;
     ChangeWatcher watcher;
@@ -46,8 +47,7 @@ struct TPTShellList::Impl {
 struct ShellListWindow {
     static void Register();
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT Notify(TPTShellList& list, NMHDR* header);
     static void ChangeNoticed(TPTShellList& list, WPARAM generation);
     static void RefreshTimerFired(TPTShellList& list);

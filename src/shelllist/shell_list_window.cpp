@@ -81,7 +81,12 @@ void TPTShellList::Create(HWND parent, int x, int y, int width, int height) {
         DestroyWindow(window_);
         ThrowSystemError(HRESULT_FROM_WIN32(error));
     }
-    SetWindowSubclass(list, ShellListWindow::ListProc, 1, reinterpret_cast<DWORD_PTR>(this));
+    // Subclassed the classic way: Wine's SetWindowSubclass looks its data up with a window
+    // property, a wineserver round trip on every message (185 us; iterating 100,000
+    // selected rows took 20 s through it).
+    SetWindowLongPtrW(list, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    s.listViewProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ShellListWindow::ListProc)));
     static constexpr DWORD kViews[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
     s.adapter.SetView(kViews[viewStyle_]);
     // The menus and drag and drop are parts of their own, on the seams above.
@@ -184,10 +189,11 @@ LRESULT CALLBACK ShellListWindow::Proc(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT CALLBACK ShellListWindow::ListProc(HWND lv, UINT message, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR self) {
-    auto* list = reinterpret_cast<TPTShellList*>(self);
+LRESULT CALLBACK ShellListWindow::ListProc(HWND lv, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* list = reinterpret_cast<TPTShellList*>(GetWindowLongPtrW(lv, GWLP_USERDATA));
+    if (!list) return DefWindowProcW(lv, message, wParam, lParam);
     TPTShellList::Impl& s = *list->impl_;
+    const WNDPROC original = s.listViewProc;
     LRESULT result = 0;
     bool handled = false;
     Guarded([&] {
@@ -212,7 +218,8 @@ LRESULT CALLBACK ShellListWindow::ListProc(HWND lv, UINT message, WPARAM wParam,
                 if (auto* msg = reinterpret_cast<MSG*>(lParam);
                     msg && msg->message == WM_KEYDOWN &&
                     (msg->wParam == VK_RETURN || msg->wParam == VK_BACK)) {
-                    result = DefSubclassProc(lv, message, wParam, lParam) | DLGC_WANTMESSAGE;
+                    result =
+                        CallWindowProcW(original, lv, message, wParam, lParam) | DLGC_WANTMESSAGE;
                     handled = true;
                 }
                 break;
@@ -234,12 +241,13 @@ LRESULT CALLBACK ShellListWindow::ListProc(HWND lv, UINT message, WPARAM wParam,
                 }
                 break;
             case WM_NCDESTROY:
-                RemoveWindowSubclass(lv, ListProc, 1);
+                SetWindowLongPtrW(lv, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+                SetWindowLongPtrW(lv, GWLP_USERDATA, 0);
                 break;
         }
     });
     if (handled) return result;
-    return DefSubclassProc(lv, message, wParam, lParam);
+    return CallWindowProcW(original, lv, message, wParam, lParam);
 }
 
 LRESULT ShellListWindow::Notify(TPTShellList& list, NMHDR* header) {
