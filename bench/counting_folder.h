@@ -1,8 +1,9 @@
 #pragma once
 // A shell folder that passes every call to a real one and counts and times the calls the
 // list makes per item, so the list's own code can be run on it to see where its time goes.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 namespace bench {
 

@@ -8,9 +8,10 @@
 //              --csv C:\bwbench\latest.csv --profile C:\bwbench\profile.txt
 //              --app C:\bin\Binwise.exe --minwin C:\bin\minwin.exe
 // The folders root\n<size> (files and some folders) and root\empty must exist.
+#include <windows.h>
+
 #include <commctrl.h>
 #include <ole2.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,9 +1,10 @@
 #include "phase_profile.h"
 
+#include <windows.h>
+
 #include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <cstdarg>
 #include <thread>

@@ -1,8 +1,9 @@
 #pragma once
 // The floors the list is measured against: what the shell and the file system cost by
 // themselves, called directly in the same process.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
 
 #include <string>
 

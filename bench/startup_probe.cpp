@@ -1,8 +1,9 @@
 #include "startup_probe.h"
 
+#include <windows.h>
+
 #include <commctrl.h>
 #include <psapi.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdarg>

@@ -6,12 +6,13 @@
 //   startup_steps controls   + OleInitialize, InitCommonControlsEx and a ListView child
 //   startup_steps shell      + all that, the Desktop enumerated and its rows shown with
 //                              their names and icons from the system image list
+#include <windows.h>
+
 #include <commctrl.h>
 #include <ole2.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include <cstring>
 #include <string>
