@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include "shell_list_fixture.h"
+#include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
 
 namespace bwtest {
@@ -104,6 +105,21 @@ TEST_F(CommandsTest, CopyThenPasteIntoTheShownFolder) {
     EXPECT_TRUE(RaisedErrors::Messages().empty());
 }
 
+TEST_F(CommandsTest, CutThenPasteUnderWineCopies) {
+    // Wine's "cut" puts no "Preferred DropEffect" on the clipboard, so a cut cannot be told
+    // from a copy there: the paste copies and the original stays.
+    MakeDir(At(L"from"));
+    MakeDir(At(L"to"));
+    MakeFile(At(L"from\\cut.txt"), 4);
+    list.Folder.SetPath(ToU16(At(L"from")));
+    Select({L"cut.txt"});
+    PressKey(List(), 'X', true);
+    list.Folder.SetPath(ToU16(At(L"to")));
+    PressKey(List(), 'V', true);
+    EXPECT_TRUE(PumpUntil([&] { return Exists(At(L"to\\cut.txt")); }, 10000));
+    EXPECT_EQ(Exists(At(L"from\\cut.txt")), bw::RunningOnWine());
+}
+
 TEST_F(CommandsTest, PasteAtTheDesktopGoesToTheDesktopDirectory) {
     MakeFile(At(L"to_desk.txt"), 2);
     ShowRoot();
@@ -144,6 +160,27 @@ TEST_F(CommandsTest, AVerbWithNothingSelectedOrNoSuchCommandDoesNothing) {
     PumpUntil([] { return false; }, 200);
     EXPECT_EQ(answerer.Count(), 0);
     EXPECT_TRUE(Exists(At(L"a.txt")));
+}
+
+TEST_F(CommandsTest, ARightClickAsksForTheMenuOnlyWithASelection) {
+    MakeFile(At(L"a.txt"));
+    ShowRoot();
+    int asked = 0;
+    list.OnContextMenu = [&](bw::TPTShellList*, POINT, bool byKeyboard) {
+        ++asked;
+        EXPECT_FALSE(byKeyboard);
+    };
+    NMITEMACTIVATE click{};
+    click.hdr.hwndFrom = List();
+    click.hdr.idFrom = GetDlgCtrlID(List());
+    click.hdr.code = NM_RCLICK;
+    click.iItem = -1;
+    SendMessageW(list.Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(asked, 0);
+    Select({L"a.txt"});
+    click.iItem = Row(L"a.txt");
+    SendMessageW(list.Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(CommandsTest, TheContextMenuKeysAskForTheMenuAtTheItem) {

@@ -54,6 +54,16 @@ TEST_F(FillTest, AFolderThatCannotBeListedLeavesTheListEmptyAndRaises) {
     (void)raised;  // Wine may bind and list a missing folder as empty
 }
 
+TEST_F(FillTest, TypingANameMovesTheFocusToIt) {
+    MakeFile(At(L"apple.txt"));
+    MakeFile(At(L"banana.txt"));
+    MakeFile(At(L"cherry.txt"));
+    ShowRoot();
+    SetFocus(List());
+    SendMessageW(List(), WM_CHAR, 'c', 1);
+    EXPECT_EQ(list.FocusedIndex(), Row(L"cherry.txt"));
+}
+
 TEST_F(FillTest, ItemCountIsZeroWithoutAWindow) {
     bw::TPTShellList unplaced;
     EXPECT_EQ(unplaced.ItemCount(), 0);

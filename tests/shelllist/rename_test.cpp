@@ -60,6 +60,23 @@ TEST_F(RenameTest, RenamingToAnExistingNameKeepsTheOldNameAndBothFiles) {
     EXPECT_GE(Row(L"b.txt"), 0);
 }
 
+TEST_F(RenameTest, ARefreshDuringTheEditWaitsForItsEnd) {
+    MakeFile(At(L"a.txt"));
+    ShowRoot();
+    Select({L"a.txt"});
+    PressKey(List(), VK_F2);
+    HWND edit = ListView_GetEditControl(List());
+    ASSERT_NE(edit, nullptr);
+    MakeFile(At(L"outside.txt"));
+    list.Refill();  // asked for while editing: waits
+    PumpUntil([] { return false; }, 1000);
+    EXPECT_EQ(list.ItemCount(), 1);
+    SendMessageW(edit, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_EQ(ListView_GetEditControl(List()), nullptr);
+    EXPECT_GE(Row(L"outside.txt"), 0);  // run as a partial refresh: appended
+    EXPECT_EQ(Row(L"a.txt"), 0);
+}
+
 TEST_F(RenameTest, ReadOnlyListsEditNoNames) {
     MakeFile(At(L"a.txt"));
     list.SetReadOnly(true);
