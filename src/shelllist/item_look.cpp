@@ -8,6 +8,7 @@
 #include <map>
 
 #include "core/size_text.h"
+#include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
 
 namespace bw {
@@ -194,13 +195,14 @@ void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND 
             else if (details_)
                 hr = details_->GetDetailsOf(nullptr, column, &described);
             if (FAILED(hr)) break;
+            std::wstring title = TakeStrRet(described.str, nullptr);
             SHCOLSTATEF state = 0;
             if (folder2_ && SUCCEEDED(folder2_->GetDefaultColumnState(column, &state)) &&
                 (state & SHCOLSTATE_HIDDEN))
                 continue;
             ColumnSpec spec;
             spec.kind = columns_.empty() ? ColumnSpec::Name : ColumnSpec::Shell;
-            spec.title = TakeStrRet(described.str, nullptr);
+            spec.title = std::move(title);
             spec.width = std::max(40, described.cxChar * averageChar);
             spec.format = described.fmt & LVCFMT_JUSTIFYMASK;
             spec.shellColumn = static_cast<int>(column);
@@ -259,7 +261,10 @@ UINT ItemLook::State(const ShellItem& item) {
     UINT state = 0;
     if (item.attributes & SFGAO_SHARE) state |= INDEXTOOVERLAYMASK(1);
     if (item.attributes & SFGAO_LINK) state |= INDEXTOOVERLAYMASK(2);
-    if (item.attributes & SFGAO_GHOSTED) state |= LVIS_CUT;
+    // Wine marks hidden items hidden but not ghosted, as Windows does: dimmed all the same.
+    const bool ghosted =
+        (item.attributes & SFGAO_GHOSTED) || ((item.attributes & SFGAO_HIDDEN) && RunningOnWine());
+    if (ghosted) state |= LVIS_CUT;
     return state;
 }
 

@@ -24,9 +24,13 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
         PITEMID_CHILD batch[256];
         ULONG fetched = 0;
         const HRESULT hr = walk->Next(256, batch, &fetched);
-        for (ULONG i = 0; i < fetched; ++i) {
+        // Owned at once, so nothing of the batch leaks whatever happens below.
+        std::vector<ChildIdList> owned;
+        owned.reserve(fetched);
+        for (ULONG i = 0; i < fetched; ++i) owned.push_back(ChildIdList::Adopt(batch[i]));
+        for (auto& id : owned) {
             ShellItem item;
-            item.id = ChildIdList::Adopt(batch[i]);
+            item.id = std::move(id);
             PCUITEMID_CHILD child = item.id.Get();
             SFGAOF attributes = kListedAttributes;
             if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;

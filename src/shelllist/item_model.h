@@ -18,7 +18,7 @@ namespace bw {
 // The attributes read for every item while listing: all of them cheap to answer.
 inline constexpr SFGAOF kListedAttributes = SFGAO_FOLDER | SFGAO_FILESYSTEM |
                                             SFGAO_FILESYSANCESTOR | SFGAO_LINK | SFGAO_SHARE |
-                                            SFGAO_GHOSTED | SFGAO_CANRENAME;
+                                            SFGAO_GHOSTED | SFGAO_HIDDEN | SFGAO_CANRENAME;
 
 struct ShellItem {
     ChildIdList id;

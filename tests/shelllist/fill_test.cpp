@@ -36,6 +36,15 @@ TEST_F(FillTest, ListsHiddenItemsFoldersFirstInTheFoldersOwnOrder) {
     EXPECT_TRUE(RaisedErrors::Messages().empty());
 }
 
+TEST_F(FillTest, HiddenItemsAreDimmed) {
+    MakeFile(At(L"hidden.txt"));
+    MakeFile(At(L"plain.txt"));
+    SetFileAttributesW(At(L"hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    ShowRoot();
+    EXPECT_EQ(ListView_GetItemState(List(), Row(L"hidden.txt"), LVIS_CUT), LVIS_CUT);
+    EXPECT_EQ(ListView_GetItemState(List(), Row(L"plain.txt"), LVIS_CUT), 0u);
+}
+
 TEST_F(FillTest, AFolderThatCannotBeListedLeavesTheListEmptyAndRaises) {
     MakeFile(At(L"a.txt"));
     ShowRoot();
