@@ -285,7 +285,9 @@ void ProfileStartup(const std::wstring& exe, const std::wstring& symbolsPath, FI
                  sorted[i].second.c_str());
     };
     top("by the module running", byModule, 12);
-    top("by the innermost function of the program on the stack", byFunction, 25);
+    top("by the innermost function of the program found on the stack (a heuristic: the first\n"
+        "   address in the exe above the stack pointer; a static function without a symbol shows\n"
+        "   as the symbol before it)", byFunction, 25);
     top("by both", byPair, 25);
     if (out) std::fflush(out);
     std::fflush(stdout);
