@@ -35,7 +35,7 @@ TMenuItem* Choose(TPopupMenu& menu, POINT at) {
 }  // namespace
 
 TLMDSpeedButton::TLMDSpeedButton(TWinControl& parent, const ControlDef& def)
-    : TGraphicControl(parent, def),
+    : TPushGraphicControl(parent, def),
       spacing_(def.spacing),
       textEffect_(def.textEffect),
       textDepth_(def.textDepth),
@@ -80,41 +80,8 @@ void TLMDSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, i
             DropDown(*menu);  // no click follows: the base never sees this press
             return;
         }
-        down_ = true;
-        downInside_ = Inside(x, y);
-        Invalidate();
     }
-    TGraphicControl::MouseDown(button, shift, x, y);
-}
-
-void TLMDSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-    if (down_ && downInside_ != Inside(x, y)) {
-        downInside_ = !downInside_;
-        Invalidate();
-    }
-    TGraphicControl::MouseMove(shift, x, y);
-}
-
-void TLMDSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button != mbLeft || !down_) {
-        TGraphicControl::MouseUp(button, shift, x, y);
-        return;
-    }
-    downInside_ = Inside(x, y);
-    if (downInside_) Repaint();
-    struct Release {
-        TLMDSpeedButton& button;
-        ~Release() {
-            button.down_ = button.downInside_ = false;
-            button.Invalidate();
-        }
-    } release{*this};
-    TGraphicControl::MouseUp(button, shift, x, y);
-}
-
-void TLMDSpeedButton::EnabledChanged() {
-    down_ = downInside_ = false;
-    TGraphicControl::EnabledChanged();
+    TPushGraphicControl::MouseDown(button, shift, x, y);
 }
 
 }  // namespace bw

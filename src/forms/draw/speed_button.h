@@ -9,6 +9,7 @@
 #include "forms/control.h"
 #include "forms/control_kinds.h"
 #include "forms/draw/glyph.h"
+#include "forms/draw/push_button_base.h"
 
 namespace bw {
 
@@ -18,24 +19,18 @@ class TMenuItem;
 // Settings taken from the definition: caption, font, glyph (picture resource id; second
 // image when disabled), spacing (pixels between glyph and caption), textEffect and
 // textDepth, popupMenu (the name of a pop-up menu of the same form).
-class TLMDSpeedButton : public TGraphicControl {
+class TLMDSpeedButton : public TPushGraphicControl {
 public:
     TLMDSpeedButton(TWinControl& parent, const ControlDef& def);
 
     void Paint(HDC dc, const RECT& rect) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-    void MouseMove(TShiftState shift, int x, int y) override;
-    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
     // The drop-down menu, or nullptr.
     TPopupMenu* PopupMenu() const;
-    bool Pressed() const { return dropped_ || (down_ && downInside_); }
-
-protected:
-    void EnabledChanged() override;
+    bool Pressed() const { return dropped_ || DownInside(); }
 
 private:
-    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < Width() && y < Height(); }
     void DropDown(TPopupMenu& menu);
 
     const draw::Glyph* glyph_ = nullptr;
@@ -44,8 +39,6 @@ private:
     int textDepth_;
     std::string popupMenu_;
     bool dropped_ = false;  // its menu is up
-    bool down_ = false;     // a left press that began on it is held
-    bool downInside_ = false;
 };
 
 inline const bool kSpeedButtonKind = RegisterControlKind(
