@@ -82,9 +82,9 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items) {
 }  // namespace
 
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
-                                   bool descending) {
+                                   bool descending, bool presortByName) {
     std::vector<std::size_t> order;
-    if (column == 0) {
+    if (column == 0 && presortByName) {
         order = OrderByName(items);
     } else {
         order.resize(items.size());

@@ -52,10 +52,12 @@ struct Enumeration {
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem);
 
-// Orders items by the folder's own comparison of `column` (CompareIDs). Returns the new
-// order: element i is the old position of the item now at position i.
+// Orders items by the folder's own comparison of `column` (CompareIDs). With
+// `presortByName` a cheap order by name comes first, so that sorting a fresh listing by name
+// costs about one comparison per item. Returns the new order: element i is the old
+// position of the item now at position i.
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
-                                   bool descending);
+                                   bool descending, bool presortByName);
 
 // Merges a new listing into the listed items: the items that are gone are removed and the
 // new ones appended at the end, unsorted. Kept items take the fresh identifier. Returns,

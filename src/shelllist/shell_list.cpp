@@ -66,13 +66,13 @@ bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
 
 }  // namespace
 
-std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder) {
+std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh) {
     const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     const bool ownDetail = column.kind == ColumnSpec::Size || column.kind == ColumnSpec::Type ||
                            column.kind == ColumnSpec::Modified;
     if (ownDetail && RunningOnWine())
         return SortByOwnColumn(items, folder, look, sortColumn, sortDescending);
-    return SortItems(items, folder, column.shellColumn, sortDescending);
+    return SortItems(items, folder, column.shellColumn, sortDescending, fresh);
 }
 
 // ---- TPTShellLocator ---------------------------------------------------------------
@@ -173,7 +173,7 @@ void TPTShellList::Fill() {
         s.adapter.SetRows(static_cast<int>(s.items.size()));
         ThrowSystemError(found.endError);
     }
-    s.Sort(folder_.Get());
+    s.Sort(folder_.Get(), true);
     s.adapter.SetRows(static_cast<int>(s.items.size()));
     if (!s.items.empty()) s.adapter.FocusRow(0, false);
     if (options_ & ptsloDynamicRefresh) s.watcher.Watch(s.shownPath, window_, kMsgFolderChanged);

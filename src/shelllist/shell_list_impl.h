@@ -39,8 +39,9 @@ struct TPTShellList::Impl {
     int sortColumn = 0;  // a position in look.Columns()
     bool sortDescending = false;
 
-    // Orders the items by the sort column; returns the new order (see SortItems).
-    std::vector<std::size_t> Sort(IShellFolder* folder);
+    // Orders the items by the sort column; returns the new order (see SortItems). `fresh`
+    // when the items are in the folder's listing order, not in an order of the list's own.
+    std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh);
 };
 
 // The window side (shell_list_window.cpp).

@@ -369,13 +369,16 @@ void ShellListWindow::RefreshTimerFired(TPTShellList& list) {
 void ShellListWindow::SortByColumn(TPTShellList& list, int column) {
     TPTShellList::Impl& s = *list.impl_;
     if (!list.folder_ || column < 0 || column >= static_cast<int>(s.look.Columns().size())) return;
-    if (column == s.sortColumn) {
+    // The same column again only reverses an order the list already has; another column
+    // starts from scratch.
+    const bool sameColumn = column == s.sortColumn;
+    if (sameColumn) {
         s.sortDescending = !s.sortDescending;
     } else {
         s.sortColumn = column;
         s.sortDescending = false;
     }
-    const auto order = s.Sort(list.folder_.Get());
+    const auto order = s.Sort(list.folder_.Get(), !sameColumn);
     s.adapter.ReorderRows(order);
 }
 
