@@ -7,7 +7,7 @@ add_link_options(-static -static-libgcc -static-libstdc++)
 
 foreach(dir src/forms src/shelllist src/windows src/app
             tests/winmain tests/forms tests/draw tests/shelllist tests/dragdrop tests/recycle tests/windows tests/app
-            bench)
+            tests/reliability bench)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")
     add_subdirectory(${dir})
   endif()

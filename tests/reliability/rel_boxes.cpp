@@ -1,0 +1,46 @@
+#include "rel_boxes.h"
+
+#include <atomic>
+
+#include "core/errors.h"
+#include "forms/application.h"
+
+namespace reltest {
+namespace {
+std::atomic<int> g_errors{0};
+std::atomic<int> g_aborts{0};
+}  // namespace
+
+bool FollowsPeriodRule(const std::wstring& text) {
+    if (text.empty()) return false;
+    const wchar_t last = text.back();
+    if (last == L' ' || last == L'\r' || last == L'\n' || last == L'\t') return false;
+    if (last > L'.') return false;
+    return text.size() < 2 || text.compare(text.size() - 2, 2, L"..") != 0;
+}
+
+std::wstring BoxText(const bwtest::SeenDialog& box) {
+    std::wstring longest;
+    for (const auto& text : box.texts)
+        if (text.size() > longest.size()) longest = text;
+    return longest;
+}
+
+void UseApplicationErrorBox() {
+    bw::Application.Initialize();
+    bw::SetExceptionHandler([](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const bw::Abort&) {
+            ++g_aborts;
+        } catch (...) {
+            ++g_errors;
+        }
+        bw::Application.HandleException(error);
+    });
+}
+
+int ErrorsRaised() { return g_errors; }
+int AbortsRaised() { return g_aborts; }
+
+}  // namespace reltest
