@@ -52,11 +52,24 @@ HWND ListAdapter::Create(HWND parent, UINT id, const RECT& bounds, bool multiSel
 void ListAdapter::SetView(DWORD view) {
     const DWORD style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
     if ((style & LVS_TYPEMASK) == view) return;
-    // Wine lays out and repaints every row of an icon view one by one while redrawing is
-    // on: 16 s for 100,000 rows, against a twentieth of a second with it off.
-    NoRedraw quiet(list_);
-    SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((style & ~LVS_TYPEMASK) | view));
-    ArrangeIcons();
+    // Wine measures every row's label when the style changes to small icons or list (3.5 s
+    // for 100,000 rows) and lays out and repaints every row of an icon view one by one
+    // while redrawing is on (16 s), but does neither for rows that come with a new count.
+    // So the rows leave and come back around the change, with their states.
+    const int count = ListView_GetItemCount(list_);
+    const auto rows = SelectedRows();
+    std::vector<bool> selected(static_cast<std::size_t>(count), false);
+    for (int row : rows) selected[static_cast<std::size_t>(row)] = true;
+    const int focused = FocusedRow();
+    {
+        NoRedraw quiet(list_);
+        ListView_SetItemCountEx(list_, 0, LVSICF_NOSCROLL);
+        SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((style & ~LVS_TYPEMASK) | view));
+        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
+        ArrangeIcons();
+        SetRowStates(selected, focused);
+    }
+    if (focused >= 0) ListView_EnsureVisible(list_, focused, FALSE);
 }
 
 DWORD ListAdapter::View() const {

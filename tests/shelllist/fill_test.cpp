@@ -84,8 +84,9 @@ TEST_F(FillTest, DISABLED_Screenshot) {
     for (int i = 0; i < 30; ++i) MakeFile(At(L"file" + std::to_wstring(i) + L".txt"), i * 700);
     MakeDir(At(L"folder"));
     MakeShortcut(At(L"link.lnk"), At(L"folder"));
+    MakeFile(At(L"a rather long file name that goes on and on.txt"));
     ShowRoot();
-    for (auto style : {bw::vsIcon, bw::vsReport}) {
+    for (auto style : {bw::vsIcon, bw::vsReport, bw::vsList, bw::vsSmallIcon}) {
         list.SetViewStyle(style);
         PumpUntil([] { return false; }, 500);
         for (int i = 0; i < 8; ++i) {

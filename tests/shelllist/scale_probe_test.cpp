@@ -68,7 +68,13 @@ TEST_F(ScaleProbe, DISABLED_LargeFolder) {
     DeleteFileW(L"C:\\big\\file000010.txt");
     Time("partial refresh, one added one gone", [&] { list.Refresh(); });
     Time("switch to list", [&] { list.SetViewStyle(bw::vsList); });
+    Time("refill (list)", [&] { list.Refill(); });
+    MakeFile(L"C:\\big\\zz_list.txt");
+    Time("partial refresh, one added (list)", [&] { list.Refresh(); });
     Time("switch to small icons", [&] { list.SetViewStyle(bw::vsSmallIcon); });
+    Time("refill (small icons)", [&] { list.Refill(); });
+    MakeFile(L"C:\\big\\zz_small.txt");
+    Time("partial refresh, one added (small icons)", [&] { list.Refresh(); });
     Time("switch to icons", [&] { list.SetViewStyle(bw::vsIcon); });
     Time("refill (icons)", [&] { list.Refill(); });
     Time("switch to report", [&] { list.SetViewStyle(bw::vsReport); });
