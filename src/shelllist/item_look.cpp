@@ -127,24 +127,22 @@ constexpr std::array<OwnColumn, 4> kOwnColumns{{
     {ColumnSpec::Modified, L"Modified", 120, LVCFMT_LEFT},
 }};
 
-// Explorer's own widths, when the user has any; the value is only read.
-std::array<int, 4>& OwnWidths() {
-    static std::array<int, 4> widths = [] {
-        std::array<int, 4> w{};
-        for (std::size_t i = 0; i < w.size(); ++i) w[i] = kOwnColumns[i].width;
-        BYTE value[22] = {};
-        DWORD size = 0;
-        const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
-        if (RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr,
-                         nullptr, &size) == ERROR_SUCCESS &&
-            size <= sizeof value &&
-            RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr,
-                         value, &size) == ERROR_SUCCESS) {
-            for (std::size_t i = 0; i < w.size() && (i + 1) * 2 <= size; ++i)
-                w[i] = value[2 * i] | (value[2 * i + 1] << 8);
-        }
-        return w;
-    }();
+// Explorer's own widths for its details columns, when the user has any: 16-bit widths in
+// the order Name, Size, Type, Modified. The value is only read, never written.
+std::array<int, 4> ExplorerWidths() {
+    std::array<int, 4> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = kOwnColumns[i].width;
+    BYTE value[22] = {};
+    DWORD size = 0;
+    const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
+    if (RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr, nullptr,
+                     &size) != ERROR_SUCCESS ||
+        size > sizeof value ||
+        RegGetValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", RRF_RT_REG_BINARY, nullptr, value,
+                     &size) != ERROR_SUCCESS)
+        return widths;
+    for (std::size_t i = 0; i < widths.size() && (i + 1) * 2 <= size; ++i)
+        widths[i] = value[2 * i] | (value[2 * i + 1] << 8);
     return widths;
 }
 
@@ -210,12 +208,12 @@ void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND 
         }
     }
     if (columns_.empty()) {
-        const auto& widths = OwnWidths();
+        const auto widths = ExplorerWidths();
         for (std::size_t i = 0; i < kOwnColumns.size(); ++i) {
             ColumnSpec spec;
             spec.kind = kOwnColumns[i].kind;
             spec.title = kOwnColumns[i].title;
-            spec.width = widths[i];
+            spec.width = remembered_[i] > 0 ? remembered_[i] : widths[i];
             spec.format = kOwnColumns[i].format;
             spec.shellColumn = static_cast<int>(i);
             columns_.push_back(std::move(spec));
@@ -225,7 +223,7 @@ void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND 
 
 void ItemLook::RememberOwnWidth(ColumnSpec::Kind kind, int width) {
     for (std::size_t i = 0; i < kOwnColumns.size(); ++i)
-        if (kOwnColumns[i].kind == kind) OwnWidths()[i] = width;
+        if (kOwnColumns[i].kind == kind) remembered_[i] = width;
 }
 
 const std::wstring& ItemLook::DisplayName(ShellItem& item) const {

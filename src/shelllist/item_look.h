@@ -5,6 +5,7 @@
 
 #include <shlobj.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     static UINT State(const ShellItem& item);
     const std::wstring& Cell(ShellItem& item, int column) const;
 
-    // The list's own column widths, kept for the rest of the run once the user sets one.
-    static void RememberOwnWidth(ColumnSpec::Kind kind, int width);
+    // A width the user gave one of the list's own columns: it stays for the rest of the run.
+    void RememberOwnWidth(ColumnSpec::Kind kind, int width);
 
 private:
     std::wstring OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const;
@@ -45,6 +46,7 @@ private:
     ComPtr<IShellFolder2> folder2_;
     ComPtr<IShellDetails> details_;
     std::vector<ColumnSpec> columns_;
+    std::array<int, 4> remembered_{};  // Name, Size, Type, Modified; 0 when not set
 };
 
 // The system image lists (shared, never destroyed), with the share and shortcut overlays.

@@ -85,14 +85,15 @@ void ListAdapter::SetGridlines(bool on) {
     ListView_SetExtendedListViewStyleEx(list_, LVS_EX_GRIDLINES, on ? LVS_EX_GRIDLINES : 0);
 }
 
-void ListAdapter::SetColumns(const std::vector<ColumnSpec>& columns) {
-    // Widths the user dragged on the list's own columns stay for the rest of the run.
+void ListAdapter::KeepUserWidths(ItemLook& look) const {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         if (columns_[i].kind == ColumnSpec::Shell) continue;
         const int width = ListView_GetColumnWidth(list_, static_cast<int>(i));
-        if (width > 0 && width != columns_[i].width)
-            ItemLook::RememberOwnWidth(columns_[i].kind, width);
+        if (width > 0 && width != columns_[i].width) look.RememberOwnWidth(columns_[i].kind, width);
     }
+}
+
+void ListAdapter::SetColumns(const std::vector<ColumnSpec>& columns) {
     for (int i = static_cast<int>(columns_.size()) - 1; i >= 0; --i)
         ListView_DeleteColumn(list_, i);
     columns_ = columns;

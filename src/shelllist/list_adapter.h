@@ -24,7 +24,8 @@ public:
     void SetStyleBit(DWORD bit, bool on);
     void SetGridlines(bool on);
 
-    // The details columns; the widths the user gave the list's own columns are kept.
+    // Tells `look` the widths the user gave the list's own columns since they were set.
+    void KeepUserWidths(ItemLook& look) const;
     void SetColumns(const std::vector<ColumnSpec>& columns);
 
     // Empties the list (selection and focus go with the rows).

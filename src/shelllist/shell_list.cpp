@@ -154,6 +154,7 @@ void TPTShellList::Fill() {
     s.shownId = Folder.IdList();
     folder_ = BindFolder(s.shownId.Get());
     s.shownPath = FileSystemPath(s.shownId.Get());
+    s.adapter.KeepUserWidths(s.look);
     s.look.SetFolder(folder_, !s.shownPath.empty(), s.adapter.Handle());
     s.adapter.SetColumns(s.look.Columns());
     if (s.sortColumn >= static_cast<int>(s.look.Columns().size())) {

@@ -93,6 +93,32 @@ TEST_F(DetailsTest, OwnColumnsForAFileSystemFolder) {
     EXPECT_FALSE(Cell(L"sub", 3).empty());
 }
 
+TEST_F(DetailsTest, ExplorersWidthsWhenItHasThemAndTheUsersForTheRestOfTheRun) {
+    const wchar_t* key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer";
+    auto widths = [&] {
+        std::vector<int> w;
+        for (int i = 0; i < 4; ++i) w.push_back(ListView_GetColumnWidth(List(), i));
+        return w;
+    };
+    MakeDir(At(L"sub"));
+    ShowRoot();
+    list.SetViewStyle(bw::vsReport);
+    const BYTE explorer[8] = {250, 0, 70, 0, 90, 0, 44, 1};  // 250, 70, 90, 300
+    RegSetKeyValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", REG_BINARY, explorer,
+                    sizeof explorer);
+    list.Refill();
+    EXPECT_EQ(widths(), (std::vector<int>{250, 70, 90, 300}));
+    const BYTE tooLong[24] = {10, 0, 10, 0, 10, 0, 10, 0};
+    RegSetKeyValueW(HKEY_CURRENT_USER, key, L"DirectoryCols", REG_BINARY, tooLong, sizeof tooLong);
+    list.Refill();
+    EXPECT_EQ(widths(), (std::vector<int>{200, 60, 100, 120}));
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, key, L"DirectoryCols");
+
+    ListView_SetColumnWidth(List(), 0, 321);  // as the user drags it
+    list.Folder.SetPath(bw::ToU16(At(L"sub")));
+    EXPECT_EQ(widths(), (std::vector<int>{321, 60, 100, 120}));
+}
+
 TEST_F(DetailsTest, TheModifiedColumnIsTheLocalShortDateAndTime) {
     MakeFile(At(L"dated.txt"));
     HANDLE file = CreateFileW(At(L"dated.txt").c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
