@@ -380,11 +380,11 @@ void ProfileSorts(IShellFolder* folder, std::vector<bw::ShellItem>& items) {
              counting->costs.compareIds.PerCallUs(), ms - counting->costs.compareIds.ms);
     };
     // The walk's own order first, as a refill finds it.
-    run("SortItems(name), walk order", [&] { bw::SortItems(items, counting, 0, false); });
-    run("SortItems(name), already sorted", [&] { bw::SortItems(items, counting, 0, false); });
+    run("SortItems(name), walk order", [&] { bw::SortItems(items, counting, 0, false, true); });
+    run("SortItems(name), already sorted", [&] { bw::SortItems(items, counting, 0, false, true); });
     run("SortItems(name, descending), from ascending",
-        [&] { bw::SortItems(items, counting, 0, true); });
-    bw::SortItems(items, counting, 0, false);
+        [&] { bw::SortItems(items, counting, 0, true, false); });
+    bw::SortItems(items, counting, 0, false, true);
 
     bw::ItemLook look;
     counting->AddRef();
@@ -394,7 +394,7 @@ void ProfileSorts(IShellFolder* folder, std::vector<bw::ShellItem>& items) {
                            "SortByOwnColumn(Modified), from name order"};
     for (int column = 1; column <= 3; ++column) {
         run(names[column], [&] { bw::SortByOwnColumn(items, counting, look, column, false); });
-        bw::SortItems(items, counting, 0, false);
+        bw::SortItems(items, counting, 0, false, true);
     }
     for (auto& item : items) item.ForgetLook();
     counting->Release();

@@ -4,6 +4,7 @@
 //   startup_steps            the window alone (with the common controls 6 manifest)
 //   startup_steps ole        + OleInitialize
 //   startup_steps controls   + OleInitialize, InitCommonControlsEx and a ListView child
+//   startup_steps images     + all that and the system image lists set on the ListView
 //   startup_steps shell      + all that, the Desktop enumerated and its rows shown with
 //                              their names and icons from the system image list
 #include <windows.h>
@@ -78,8 +79,9 @@ void ListDesktop() {
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command, int show) {
     const std::string step = command ? command : "";
-    const bool ole = step == "ole" || step == "controls" || step == "shell";
-    const bool controls = step == "controls" || step == "shell";
+    const bool ole = step == "ole" || step == "controls" || step == "images" || step == "shell";
+    const bool controls = step == "controls" || step == "images" || step == "shell";
+    const bool images = step == "images" || step == "shell";
     const bool shell = step == "shell";
     if (ole) OleInitialize(nullptr);
     if (controls) {
@@ -101,7 +103,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command, int show) {
             CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
                             WS_CHILD | WS_VISIBLE | LVS_ICON | LVS_OWNERDATA | LVS_SHAREIMAGELISTS,
                             52, 58, 612, 369, window, nullptr, instance, nullptr);
-        if (shell) {
+        if (images) {
             SHFILEINFOW info{};
             auto large = reinterpret_cast<HIMAGELIST>(SHGetFileInfoW(
                 L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_LARGEICON));
@@ -109,6 +111,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command, int show) {
                 L"C:\\", 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
             ListView_SetImageList(list, large, LVSIL_NORMAL);
             ListView_SetImageList(list, small, LVSIL_SMALL);
+        }
+        if (shell) {
             ListDesktop();
             ListView_SetItemCountEx(list, static_cast<int>(g_names.size()), 0);
         } else {
