@@ -119,6 +119,10 @@ TPTShellList::~TPTShellList() {
 
 HWND TPTShellList::ListViewHandle() const { return impl_->adapter.Handle(); }
 
+const AbsoluteIdList& TPTShellList::ShownIdList() const { return impl_->shownId; }
+
+const std::wstring& TPTShellList::ShownPath() const { return impl_->shownPath; }
+
 HWND TPTShellList::OwnerWindow() const { return window_ ? GetAncestor(window_, GA_ROOT) : nullptr; }
 
 int TPTShellList::ItemCount() const { return window_ ? static_cast<int>(impl_->items.size()) : 0; }

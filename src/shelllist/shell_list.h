@@ -127,8 +127,11 @@ public:
     std::function<void(TPTShellList*, unsigned shift, int x, int y)> OnMouseMove;
 
     // ---- For the parts built on top (context menu, drag and drop) --------------------
-    // The shown folder as bound by the last refill, and its identifier list.
+    // The shown folder as bound by the last refill (null when that failed), its
+    // identifier list and its file-system path (empty when it has none).
     IShellFolder* ShownFolder() const { return folder_.Get(); }
+    const AbsoluteIdList& ShownIdList() const;
+    const std::wstring& ShownPath() const;
     // The top-level window that owns the shell's dialogs.
     HWND OwnerWindow() const;
     int FocusedIndex() const;
