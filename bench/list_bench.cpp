@@ -262,6 +262,7 @@ void MeasureStartup(Table& table, const Options& options, int reps) {
          {Step{L"", "startup_step_window", "  step: window, controls 6 manifest"},
           Step{L"ole", "startup_step_ole", "  step: + OleInitialize"},
           Step{L"controls", "startup_step_listview", "  step: + common controls, ListView"},
+          Step{L"images", "startup_step_images", "  step: + system image lists"},
           Step{L"shell", "startup_step_desktop", "  step: + Desktop listed with icons"}}) {
         StartupMs(options.steps, false, step.argument);
         std::vector<double> times;
