@@ -80,47 +80,5 @@ TEST_F(FillTest, ItemCountIsZeroWithoutAWindow) {
     EXPECT_EQ(unplaced.ItemCount(), 0);
 }
 
-TEST_F(FillTest, DISABLED_Screenshot) {
-    for (int i = 0; i < 30; ++i) MakeFile(At(L"file" + std::to_wstring(i) + L".txt"), i * 700);
-    MakeDir(At(L"folder"));
-    MakeShortcut(At(L"link.lnk"), At(L"folder"));
-    MakeFile(At(L"a rather long file name that goes on and on.txt"));
-    ShowRoot();
-    for (auto style : {bw::vsIcon, bw::vsReport, bw::vsList, bw::vsSmallIcon}) {
-        list.SetViewStyle(style);
-        PumpUntil([] { return false; }, 500);
-        for (int i = 0; i < 8; ++i) {
-            POINT at{};
-            ListView_GetItemPosition(List(), i, &at);
-            printf("item %d at %ld,%ld\n", i, at.x, at.y);
-        }
-        HDC screen = GetDC(host);
-        RECT rect;
-        GetClientRect(host, &rect);
-        HDC memory = CreateCompatibleDC(screen);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, rect.right, rect.bottom);
-        SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, rect.right, rect.bottom, screen, 0, 0, SRCCOPY);
-        BITMAPINFOHEADER header{sizeof header, rect.right, rect.bottom, 1, 24, BI_RGB};
-        std::vector<BYTE> bits(((rect.right * 3 + 3) & ~3) * rect.bottom);
-        GetDIBits(memory, bitmap, 0, rect.bottom, bits.data(),
-                  reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-        BITMAPFILEHEADER file{
-            0x4D42, static_cast<DWORD>(sizeof(BITMAPFILEHEADER) + sizeof header + bits.size()), 0,
-            0, sizeof(BITMAPFILEHEADER) + sizeof header};
-        std::wstring name = L"C:\\shot" + std::to_wstring(static_cast<int>(style)) + L".bmp";
-        HANDLE out =
-            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        DWORD written;
-        WriteFile(out, &file, sizeof file, &written, nullptr);
-        WriteFile(out, &header, sizeof header, &written, nullptr);
-        WriteFile(out, bits.data(), static_cast<DWORD>(bits.size()), &written, nullptr);
-        CloseHandle(out);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        ReleaseDC(host, screen);
-    }
-}
-
 }  // namespace
 }  // namespace bwtest

@@ -79,6 +79,15 @@ TEST_F(NewFolderTest, AfterFiftyNamesTheBoxNamesNewFolderAndAlreadyExists) {
     EXPECT_FALSE(Exists(At(L"New Folder (51)")));
 }
 
+TEST_F(NewFolderTest, AtTheDesktopItGoesToTheDesktopDirectory) {
+    list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
+    list.CreateNewFolder(false);
+    const std::wstring created = DesktopDirectory() + L"\\New Folder";
+    EXPECT_TRUE(Exists(created));
+    EXPECT_EQ(Row(L"New Folder"), list.ItemCount() - 1);
+    RemoveDirectoryW(created.c_str());
+}
+
 TEST_F(NewFolderTest, AFolderWithoutAPathCreatesInTheCurrentDirectoryAndEditsNothing) {
     list.Folder.SetSpecialFolder(CSIDL_DRIVES);
     SetCurrentDirectoryW(Root().c_str());

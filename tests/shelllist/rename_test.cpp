@@ -42,6 +42,22 @@ TEST_F(RenameTest, F2RenamesTheFocusedItemInPlace) {
     EXPECT_EQ(Names(), (std::vector<std::wstring>{L"z.txt", L"b.txt"}));
 }
 
+TEST_F(RenameTest, AFileOfTheDesktopRenamesAtTheDesktop) {
+    const std::wstring desktop = DesktopDirectory();
+    MakeFile(desktop + L"\\desk_old.txt");
+    list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
+    Select({L"desk_old.txt"});
+    PressKey(List(), VK_F2);
+    HWND edit = ListView_GetEditControl(List());
+    ASSERT_NE(edit, nullptr);
+    Commit(edit, L"desk_new.txt");
+    EXPECT_TRUE(Exists(desktop + L"\\desk_new.txt"));
+    EXPECT_FALSE(Exists(desktop + L"\\desk_old.txt"));
+    EXPECT_GE(Row(L"desk_new.txt"), 0);
+    EXPECT_LT(Row(L"desk_old.txt"), 0);
+    DeleteFileW((desktop + L"\\desk_new.txt").c_str());
+}
+
 TEST_F(RenameTest, RenamingToAnExistingNameKeepsTheOldNameAndBothFiles) {
     MakeFile(At(L"a.txt"), 1);
     MakeFile(At(L"b.txt"), 2);
