@@ -26,8 +26,10 @@ void TLabel::AdjustBounds() {
     HDC dc = GetDC(nullptr);
     HGDIOBJ old = SelectObject(dc, Font().Handle());
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
-    // An empty caption still takes one line's height.
-    const std::wstring& text = Caption().empty() ? std::wstring(L" ") : Caption();
+    // An empty caption still takes one line's height, and so does the empty line after a
+    // final line break: Windows counts it, Wine's DrawText does not.
+    std::wstring text = Caption();
+    if (text.empty() || text.back() == L'\n') text += L' ';
     DrawTextW(dc, text.c_str(), -1, &r, DrawFlags() | DT_CALCRECT);
     SelectObject(dc, old);
     ReleaseDC(nullptr, dc);

@@ -102,6 +102,8 @@ TEST_F(AboutWindow, ControlsAreWindowlessInCreationOrder) {
     EXPECT_EQ(lines[5].rfind(L"  E-Mail: ", 0), 0u);
     EXPECT_EQ(lines[5].substr(lines[5].size() - 3), L"m  ");
     EXPECT_EQ(lines[6], L"");
+    // The label sizes itself to all seven lines, the empty one after the final break too.
+    EXPECT_EQ(hab->Label2->Height(), 7 * hab->Label2->Font().TextHeight());
 }
 
 // LMDFill3: 16 bands, inner rectangle 96 x 20 at (8, 43); band i covers the rows
