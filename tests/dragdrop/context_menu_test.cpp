@@ -115,7 +115,7 @@ TEST_P(ContextMenuKey, ShowsTheMenuAtTheFocusedOrFirstSelectedItem) {
     Select({L"a.txt", L"c.txt"});  // the focus is on c.txt
     {
         MenuDriver driver({MenuDriver::Down(VK_ESCAPE)});
-        PressKey(View(), GetParam().vk, GetParam().shift);
+        PressKey(View(), GetParam().vk, false, GetParam().shift);
         ASSERT_TRUE(driver.Seen());
         EXPECT_EQ(driver.Where().left, IconCentre(L"c.txt").x);
         EXPECT_EQ(driver.Where().top, IconCentre(L"c.txt").y);
@@ -124,7 +124,7 @@ TEST_P(ContextMenuKey, ShowsTheMenuAtTheFocusedOrFirstSelectedItem) {
     ListView_SetItemState(View(), Row(L"b.txt"), LVIS_FOCUSED, LVIS_FOCUSED);
     {
         MenuDriver driver({MenuDriver::Down(VK_ESCAPE)});
-        PressKey(View(), GetParam().vk, GetParam().shift);
+        PressKey(View(), GetParam().vk, false, GetParam().shift);
         ASSERT_TRUE(driver.Seen());
         EXPECT_EQ(driver.Where().left, IconCentre(L"a.txt").x);
         EXPECT_EQ(driver.Where().top, IconCentre(L"a.txt").y);

@@ -4,6 +4,9 @@
 
 #include <commctrl.h>
 
+#include <atomic>
+#include <thread>
+
 #include "dragdrop_fixture.h"
 #include "shelllist/shell_text.h"
 
@@ -50,7 +53,7 @@ void Key(WORD vk, bool up) {
 class Hand {
 public:
     Hand(POINT from, POINT to, bool right, bool escape = false) {
-        worker_ = std::thread([=] {
+        worker_ = std::thread([=, this] {
             MoveTo(from);
             Sleep(100);
             Button(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
@@ -92,14 +95,10 @@ protected:
         MakeFile(At(L"source\\dragged.txt"));
         MakeFile(At(L"source\\stays.txt"));
         Show(source);
-        other = CreateWindowExW(0, L"BwDragDropTestHost", L"Drop here",
-                                WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, 880, 185, 380, 500,
-                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        other = MakeHostWindow(L"Drop here", WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN, 880, 185,
+                               380, 500);
         ASSERT_TRUE(other);
-        otherList.Create(other, 0, 0, 360, 460);
-        ShowWindow(other, SW_SHOW);
-        UpdateWindow(other);
-        ASSERT_TRUE(PumpUntil([&] { return otherList.ShownFolder() != nullptr; }, 10000));
+        ASSERT_TRUE(ShowListIn(other, otherList, 0, 0, 360, 460));
         otherList.Folder.SetPath(bw::ToU16(destination));
         SetForegroundWindow(host);
         PumpUntil([] { return false; }, 200);

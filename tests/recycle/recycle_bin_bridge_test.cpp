@@ -2,7 +2,6 @@
 // after the shell's confirmation, declined ones stay, nothing outside the trash is touched.
 #include "shelllist/recycle_bin_bridge.h"
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
@@ -11,33 +10,17 @@
 #include <vector>
 
 #include "winmain/dialog_answerer.h"
+#include "winmain/test_files.h"
 
 namespace {
 
 using bw::shell::EraseResult;
+using bwtest::ClearTrash;
+using bwtest::Exists;
+using bwtest::MakeDir;
+using bwtest::Recycle;
 
-void MakeFile(const std::wstring& path) {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE) << "cannot create test file";
-    DWORD written = 0;
-    WriteFile(h, "data", 4, &written, nullptr);
-    CloseHandle(h);
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-void Recycle(const std::vector<std::wstring>& paths) {
-    std::wstring from;
-    for (const auto& p : paths) from += p + L'\0';
-    from += L'\0';
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT;
-    ASSERT_EQ(SHFileOperationW(&op), 0);
-}
+void MakeFile(const std::wstring& path) { bwtest::MakeFile(path, "data"); }
 
 // The bin's folder and its items, released at the end of the test.
 struct Bin {
@@ -68,39 +51,18 @@ struct Bin {
 
 std::wstring Trash() { return bw::shell::WineTrashFolder(); }
 
-int CountIn(const std::wstring& dir) {
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE) return 0;
-    int n = 0;
-    do {
-        if (wcscmp(fd.cFileName, L".") && wcscmp(fd.cFileName, L"..")) ++n;
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-    return n;
-}
-
-// Empties the test's private trash without asking, so each test starts from nothing.
-void ClearTrash() {
-    for (const wchar_t* sub : {L"\\files\\*", L"\\info\\*"}) {
-        std::wstring from = Trash() + sub + L'\0';
-        SHFILEOPSTRUCTW op{};
-        op.wFunc = FO_DELETE;
-        op.pFrom = from.c_str();
-        op.fFlags = FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        SHFileOperationW(&op);
-    }
-}
+int CountIn(const std::wstring& dir) { return static_cast<int>(bwtest::NamesIn(dir).size()); }
 
 class WineBinTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!bw::shell::RunningOnWine()) GTEST_SKIP() << "the bridge is for Wine's trash";
+        // Each test starts from an empty trash.
         ClearTrash();
         ASSERT_EQ(CountIn(Trash() + L"\\files"), 0);
-        CreateDirectoryW(L"C:\\bintest", nullptr);
-        CreateDirectoryW(L"C:\\bintest\\keep", nullptr);
-        CreateDirectoryW(L"C:\\bintest\\dir", nullptr);
+        MakeDir(L"C:\\bintest");
+        MakeDir(L"C:\\bintest\\keep");
+        MakeDir(L"C:\\bintest\\dir");
         MakeFile(L"C:\\bintest\\dir\\inner.txt");
         MakeFile(L"C:\\bintest\\a.txt");
         MakeFile(L"C:\\bintest\\keep\\a.txt");  // same name as a bin item, never recycled

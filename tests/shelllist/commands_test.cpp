@@ -1,7 +1,6 @@
 // Shell commands by key and by verb: recycling, select-all, copy and paste, the bin.
 #include <windows.h>
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include "shell_list_fixture.h"
@@ -13,18 +12,7 @@ namespace {
 
 using bw::ToU16;
 
-class CommandsTest : public ShellListTest {
-protected:
-    static void Recycle(const std::wstring& path) {
-        std::wstring from = path;
-        from += L'\0';
-        SHFILEOPSTRUCTW operation{};
-        operation.wFunc = FO_DELETE;
-        operation.pFrom = from.c_str();
-        operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        ASSERT_EQ(SHFileOperationW(&operation), 0);
-    }
-};
+class CommandsTest : public ShellListTest {};
 
 TEST_F(CommandsTest, DelRecyclesTheSelectionAfterTheShellsConfirmation) {
     MakeFile(At(L"gone.txt"), 5);
@@ -134,7 +122,7 @@ TEST_F(CommandsTest, PasteAtTheDesktopGoesToTheDesktopDirectory) {
 
 TEST_F(CommandsTest, DeleteInTheBinRemovesItemsForGood) {
     MakeFile(At(L"erase_me.txt"));
-    Recycle(At(L"erase_me.txt"));
+    Recycle({At(L"erase_me.txt")});
     ASSERT_TRUE(Exists(TrashFiles() + L"\\erase_me.txt"));
     list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
     Select({L"erase_me.txt"});

@@ -34,15 +34,6 @@ protected:
         }
         return titles;
     }
-    void ClickHeader(int column) {
-        NMLISTVIEW click{};
-        click.hdr.hwndFrom = List();
-        click.hdr.idFrom = GetDlgCtrlID(List());
-        click.hdr.code = LVN_COLUMNCLICK;
-        click.iItem = -1;
-        click.iSubItem = column;
-        SendMessageW(list.Handle(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
-    }
 };
 
 TEST_F(DetailsTest, StylesSwitchKeepingTheItems) {

@@ -1,7 +1,6 @@
 // The file filter: the file system's own search in the shown directory.
 #include <windows.h>
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include "shell_list_fixture.h"
@@ -96,13 +95,7 @@ TEST_F(FilterTest, TheSameTextRefillsAndTheFilterStaysAcrossFolders) {
 
 TEST_F(FilterTest, AFolderWithoutAPathListsEverything) {
     MakeFile(At(L"binned.txt"));
-    std::wstring from = At(L"binned.txt");
-    from += L'\0';
-    SHFILEOPSTRUCTW operation{};
-    operation.wFunc = FO_DELETE;
-    operation.pFrom = from.c_str();
-    operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT;
-    ASSERT_EQ(SHFileOperationW(&operation), 0);
+    Recycle({At(L"binned.txt")});
     list.SetFileFilter(u"*.zzz");
     list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
     EXPECT_GE(Row(L"binned.txt"), 0);

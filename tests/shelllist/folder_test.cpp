@@ -1,7 +1,6 @@
 // The folder state: special folders, paths, the Desktop and going up.
 #include <windows.h>
 
-#include <shellapi.h>
 #include <shlobj.h>
 
 #include "shell_list_fixture.h"
@@ -15,16 +14,6 @@ using bw::ToWide;
 
 class FolderTest : public ShellListTest {
 protected:
-    // Sends a file to the Recycle Bin without asking.
-    static void Recycle(const std::wstring& path) {
-        std::wstring from = path;
-        from += L'\0';
-        SHFILEOPSTRUCTW operation{};
-        operation.wFunc = FO_DELETE;
-        operation.pFrom = from.c_str();
-        operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        ASSERT_EQ(SHFileOperationW(&operation), 0);
-    }
     int RowOfSpecialFolder(int csidl) const {
         auto special = bw::SpecialFolderIdList(csidl);
         for (int i = 0; special && i < list.ItemCount(); ++i) {
@@ -37,7 +26,7 @@ protected:
 
 TEST_F(FolderTest, SettingTheSameSpecialFolderAgainDoesNotRefill) {
     MakeFile(At(L"recycled_once.txt"));
-    Recycle(At(L"recycled_once.txt"));
+    Recycle({At(L"recycled_once.txt")});
     list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
     EXPECT_TRUE(list.Folder.IsSpecialFolder());
     const int listed = list.ItemCount();
@@ -57,7 +46,7 @@ TEST_F(FolderTest, SettingTheSameSpecialFolderAgainDoesNotRefill) {
 
 TEST_F(FolderTest, TheBinOpenedFromTheDesktopIsNotTheSpecialFolder) {
     MakeFile(At(L"in_bin.txt"));
-    Recycle(At(L"in_bin.txt"));
+    Recycle({At(L"in_bin.txt")});
     list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
     const int bin = RowOfSpecialFolder(CSIDL_BITBUCKET);
     ASSERT_GE(bin, 0);
@@ -68,7 +57,7 @@ TEST_F(FolderTest, TheBinOpenedFromTheDesktopIsNotTheSpecialFolder) {
     ASSERT_GE(listed, 1);
 
     MakeFile(At(L"in_bin_too.txt"));
-    Recycle(At(L"in_bin_too.txt"));
+    Recycle({At(L"in_bin_too.txt")});
     list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);  // set by its list before: a change
     EXPECT_EQ(list.ItemCount(), listed + 1);
 }

@@ -70,8 +70,8 @@ TEST_F(RenameTest, RenamingToAnExistingNameKeepsTheOldNameAndBothFiles) {
         DialogAnswerer answerer(IDOK);
         Commit(edit, L"b.txt");
     }
-    EXPECT_EQ(ReadFileText(At(L"a.txt")), L"x");
-    EXPECT_EQ(ReadFileText(At(L"b.txt")), L"xx");
+    EXPECT_EQ(ReadText(At(L"a.txt")), L"x");
+    EXPECT_EQ(ReadText(At(L"b.txt")), L"xx");
     EXPECT_GE(Row(L"a.txt"), 0);
     EXPECT_GE(Row(L"b.txt"), 0);
 }

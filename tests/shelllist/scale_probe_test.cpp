@@ -45,21 +45,11 @@ TEST_F(ScaleProbe, DISABLED_LargeFolder) {
             UpdateWindow(List());
         }
     });
-    auto click = [&](int column) {
-        NMLISTVIEW header{};
-        header.hdr.hwndFrom = List();
-        header.hdr.idFrom = GetDlgCtrlID(List());
-        header.hdr.code = LVN_COLUMNCLICK;
-        header.iItem = -1;
-        header.iSubItem = column;
-        SendMessageW(list.Handle(), WM_NOTIFY, header.hdr.idFrom,
-                     reinterpret_cast<LPARAM>(&header));
-    };
-    Time("sort by name, reversed", [&] { click(0); });
-    Time("sort by name again", [&] { click(0); });
-    Time("sort by size", [&] { click(1); });
-    Time("sort by modified", [&] { click(3); });
-    Time("sort by name", [&] { click(0); });
+    Time("sort by name, reversed", [&] { ClickHeader(0); });
+    Time("sort by name again", [&] { ClickHeader(0); });
+    Time("sort by size", [&] { ClickHeader(1); });
+    Time("sort by modified", [&] { ClickHeader(3); });
+    Time("sort by name", [&] { ClickHeader(0); });
     Time("select all", [&] { list.SelectAll(); });
     Time("read the selection",
          [&] { EXPECT_EQ(list.SelectedIndices().size(), static_cast<size_t>(list.ItemCount())); });

@@ -5,7 +5,6 @@
 // The shell and common-control headers need windows.h before them.
 #include <commctrl.h>
 #include <shlobj.h>
-#include <shobjidl.h>
 
 #include <algorithm>
 #include <functional>
@@ -29,31 +28,16 @@ namespace {
 using bw::ToU16;
 using bw::ToWide;
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+bool ShowsBin(const bw::TPTShellList& list) { return ShowsSpecialFolder(list, CSIDL_BITBUCKET); }
 
-bool ShowsBin(const bw::TPTShellList& list) {
-    auto bin = bw::SpecialFolderIdList(CSIDL_BITBUCKET);
-    return bin && bw::SameIdList(list.Folder.IdList().Get(), bin->Get());
-}
-
-class BrowserBin : public BrowserTest {
+class BrowserBin : public BrowserListTest {
 protected:
-    void SetUp() override {
-        BrowserTest::SetUp();
-        ShowWindow();
-        list = w().PTShellList1;
-        view = list->ListViewHandle();
-    }
-    std::wstring Path() const { return ToWide(list->Folder.GetPath()); }
     bool AtDesktop() const { return list->Folder.IdList().IsEmpty(); }
     // A mouse movement over the list, as the list reports it.
     std::wstring StatusAfterMouseMove() {
         SendMessageW(view, WM_MOUSEMOVE, 0, MAKELPARAM(30, 30));
         return w().st2->SimpleText();
     }
-
-    bw::TPTShellList* list = nullptr;
-    HWND view = nullptr;
 };
 
 TEST_F(BrowserBin, OpenBinOnAnEmptyBinLeavesEmptyBinDisabled) {
@@ -157,32 +141,18 @@ TEST_F(BrowserBin, HintsAndAboutWindowsShownNotModally) {
 
 // ---- Empty Bin never reaches outside the bin ----------------------------------------
 
-void MakeShortcut(const std::wstring& link, const std::wstring& target) {
-    IShellLinkW* shell = nullptr;
-    ASSERT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                               reinterpret_cast<void**>(&shell)),
-              S_OK);
-    shell->SetPath(target.c_str());
-    IPersistFile* file = nullptr;
-    shell->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file));
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->Save(link.c_str(), TRUE), S_OK);
-    file->Release();
-    shell->Release();
-}
-
 class EmptyBinSafety : public BrowserBin {
 protected:
     void SetUp() override {
         BrowserBin::SetUp();
         tree = NewTree();
-        MakeFolder(tree + L"\\inner");
+        MakeDir(tree + L"\\inner");
         for (const std::wstring& f : {tree + L"\\keep.txt", tree + L"\\inner\\keep.txt",
                                       DesktopDirectory() + L"\\desk-keep.txt"}) {
             WriteFile(f);
             kept.push_back(f);
         }
-        MakeFolder(DesktopDirectory() + L"\\deskfolder");
+        MakeDir(DesktopDirectory() + L"\\deskfolder");
         WriteFile(DesktopDirectory() + L"\\deskfolder\\keep.txt");
         kept.push_back(DesktopDirectory() + L"\\deskfolder\\keep.txt");
         wchar_t documents[MAX_PATH] = {};

@@ -11,8 +11,16 @@
 #include <vector>
 
 #include "windows/BW32.h"
+#include "winmain/test_files.h"
 
 namespace browsertest {
+
+using bwtest::ClearTrash;
+using bwtest::DesktopDirectory;
+using bwtest::Exists;
+using bwtest::MakeDir;
+using bwtest::MakeShortcut;
+using bwtest::Narrow;
 
 class BrowserTest : public ::testing::Test {
 protected:
@@ -27,24 +35,28 @@ private:
     std::unique_ptr<TBW1> form_;
 };
 
-// A new empty folder C:\bwtest\<n>, removed with its contents at the end of the program.
-std::wstring NewTree();
-void WriteFile(const std::wstring& path);
-void MakeFolder(const std::wstring& path);
-bool Exists(const std::wstring& path);
-// Sends a file or folder to the Recycle Bin without asking.
-void Recycle(const std::wstring& path);
+// The window shown from the start, with its list at hand.
+class BrowserListTest : public BrowserTest {
+protected:
+    void SetUp() override;
+    // The path of the list's folder.
+    std::wstring Path() const;
 
-// The private trash, as the Windows side reaches it.
-std::wstring TrashFolder();
+    bw::TPTShellList* list = nullptr;
+    HWND view = nullptr;
+};
+
+// Whether the list shows the special folder.
+bool ShowsSpecialFolder(const bw::TPTShellList& list, int csidl);
+
+// A new empty folder C:\bwtest\<n>.
+std::wstring NewTree();
+// A short text file.
+void WriteFile(const std::wstring& path);
+
 // Names in the trash's files folder.
 std::vector<std::wstring> TrashNames();
 // Puts files into the trash (written first under C:\bwtest, then recycled).
 void FillTrash(const std::vector<std::wstring>& names);
-// Empties the trash behind the shell's back.
-void ClearTrash();
-
-// The user's desktop directory (the Desktop's file-system path).
-std::wstring DesktopDirectory();
 
 }  // namespace browsertest

@@ -21,26 +21,14 @@ namespace browsertest {
 namespace {
 
 using bw::ToU16;
-using bw::ToWide;
-
-bool ShowsSpecialFolder(const bw::TPTShellList& list, int csidl) {
-    auto where = bw::SpecialFolderIdList(csidl);
-    return where && bw::SameIdList(list.Folder.IdList().Get(), where->Get());
-}
 
 std::wstring SpecialFolderPath(int csidl) {
     auto where = bw::SpecialFolderIdList(csidl);
     return where ? bw::FileSystemPath(where->Get()) : L"";
 }
 
-class BrowserNavigation : public BrowserTest {
+class BrowserNavigation : public BrowserListTest {
 protected:
-    void SetUp() override {
-        BrowserTest::SetUp();
-        ShowWindow();
-        list = w().PTShellList1;
-        view = list->ListViewHandle();
-    }
     // A choice completed in the navigation box's list.
     void Choose(int index) {
         w().ch2->SetItemIndex(index);
@@ -58,15 +46,11 @@ protected:
         w().PTCombobox1->Change();
     }
     void Show(const std::wstring& path) { list->Folder.SetPath(ToU16(path)); }
-    std::wstring Path() const { return ToWide(list->Folder.GetPath()); }
     std::vector<std::wstring> Names() const {
         auto names = ItemNames(view);
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    bw::TPTShellList* list = nullptr;
-    HWND view = nullptr;
 };
 
 TEST_F(BrowserNavigation, SpecialFolderEntriesShowTheirFolders) {
@@ -129,7 +113,7 @@ TEST_F(BrowserNavigation, ExtensionBoxFiltersByTheChosenOrTypedExtension) {
     std::wstring tree = NewTree();
     for (const wchar_t* f : {L"a.txt", L"b.TXT", L"c.doc", L"d.bat", L"e.all"})
         WriteFile(tree + L"\\" + f);
-    MakeFolder(tree + L"\\sub");
+    MakeDir(tree + L"\\sub");
     Show(tree);
     ASSERT_EQ(list->ItemCount(), 6);
 
@@ -167,7 +151,7 @@ TEST_F(BrowserNavigation, DelOnTheSelectedBoxTextGivesTheBareMask) {
 TEST_F(BrowserNavigation, EditDoubleClickSetsTheTypedMask) {
     std::wstring tree = NewTree();
     for (const wchar_t* f : {L"a.txt", L"c.doc", L"d.bat"}) WriteFile(tree + L"\\" + f);
-    MakeFolder(tree + L"\\sub");
+    MakeDir(tree + L"\\sub");
     Show(tree);
 
     w().Edit1->SetText(L"bat");
@@ -199,7 +183,7 @@ TEST_F(BrowserNavigation, RealDoubleClickInEditIsBound) {
 
 TEST_F(BrowserNavigation, UpOneGoesUpAndStaysAtTheDesktop) {
     std::wstring tree = NewTree();
-    MakeFolder(tree + L"\\sub");
+    MakeDir(tree + L"\\sub");
     Show(tree + L"\\sub");
     w().UPOne->Click();
     EXPECT_EQ(Path(), tree);
@@ -243,7 +227,7 @@ TEST_F(BrowserNavigation, ViewButtonsSwitchTheStyle) {
 
 TEST_F(BrowserNavigation, DoubleClickOnAFolderMovesIntoIt) {
     std::wstring tree = NewTree();
-    MakeFolder(tree + L"\\inner");
+    MakeDir(tree + L"\\inner");
     WriteFile(tree + L"\\file.txt");
     Show(tree);
     SetForegroundWindow(w().Handle());
@@ -257,7 +241,7 @@ TEST_F(BrowserNavigation, DoubleClickOnAFolderMovesIntoIt) {
 
 TEST_F(BrowserNavigation, OpenSelectionHandlerOpensTheSelectedFolder) {
     std::wstring tree = NewTree();
-    MakeFolder(tree + L"\\only");
+    MakeDir(tree + L"\\only");
     Show(tree);
     SelectOnly(view, 0);
     w().PTShellList1DblClick(&w().Find<bw::TControl>("PTShellList1"));

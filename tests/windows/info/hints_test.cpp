@@ -5,15 +5,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "forms/popup_menu.h"
 #include "info_fixture.h"
 #include "windows/hlp.h"
 #include "winmain/dialog_answerer.h"
+#include "winmain/menu_driver.h"
 
 namespace {
 
@@ -241,45 +240,12 @@ TEST_F(HintsWindow, BannerAndListLieOverTheFrame) {
     EXPECT_EQ(at(140, 100), hp->Panel2->Handle());
 }
 
-// Answers the next pop-up menu of the GUI thread with posted keys, as the keyboard would,
-// and notes where the menu appeared.
-class MenuDriver {
-public:
-    MenuDriver(int downs) : thread_(GetCurrentThreadId()) {
-        worker_ = std::thread([this, downs] { Run(downs); });
-    }
-    ~MenuDriver() { worker_.join(); }
-    RECT Seen() const { return seen_; }
-    bool Found() const { return found_; }
-
-private:
-    static BOOL CALLBACK FindMenu(HWND hwnd, LPARAM param) {
-        wchar_t cls[32] = {};
-        GetClassNameW(hwnd, cls, 32);
-        if (std::wstring(cls) == L"#32768" && IsWindowVisible(hwnd)) {
-            *reinterpret_cast<HWND*>(param) = hwnd;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    void Run(int downs) {
-        HWND menu = nullptr;
-        for (int i = 0; i < 500 && !menu; ++i) {
-            EnumThreadWindows(thread_, FindMenu, reinterpret_cast<LPARAM>(&menu));
-            if (!menu) EnumWindows(FindMenu, reinterpret_cast<LPARAM>(&menu));
-            if (!menu) Sleep(10);
-        }
-        if (!menu) return;
-        GetWindowRect(menu, &seen_);
-        found_ = true;
-        for (int i = 0; i < downs; ++i) PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
-        PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
-    }
-    DWORD thread_;
-    RECT seen_{};
-    std::atomic<bool> found_{false};
-    std::thread worker_;
-};
+// The keys that step down the menu that many items and pick the one there.
+std::vector<bwtest::MenuDriver::Key> DownsThenReturn(int downs) {
+    std::vector<bwtest::MenuDriver::Key> keys(downs, bwtest::MenuDriver::Down(VK_DOWN));
+    keys.push_back(bwtest::MenuDriver::Down(VK_RETURN));
+    return keys;
+}
 
 TEST_F(HintsWindow, PressOnTheHintsButtonOpensTheMenuBelowIt) {
     hp->Show();
@@ -296,14 +262,14 @@ TEST_F(HintsWindow, PressOnTheHintsButtonOpensTheMenuBelowIt) {
         POINT corner = button.ClientToScreen({0, button.Height()});
         POINT inside{button.Left() + 10, button.Top() + 10};
         {
-            MenuDriver driver(c.downs);
+            bwtest::MenuDriver driver(DownsThenReturn(c.downs));
             PostMessageW(hp->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(inside.x, inside.y));
-            bwtest::PumpUntil([&] { return driver.Found() && hp->Panel1->Caption() == c.title; },
+            bwtest::PumpUntil([&] { return driver.Seen() && hp->Panel1->Caption() == c.title; },
                               5000);
             Pump();
-            ASSERT_TRUE(driver.Found());
-            EXPECT_EQ(driver.Seen().left, corner.x);
-            EXPECT_EQ(driver.Seen().top, corner.y);
+            ASSERT_TRUE(driver.Seen());
+            EXPECT_EQ(driver.Where().left, corner.x);
+            EXPECT_EQ(driver.Where().top, corner.y);
         }
         PostMessageW(hp->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(inside.x, inside.y));
         Pump();
