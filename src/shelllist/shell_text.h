@@ -8,14 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace bw {
+#include "shelllist/wide_text.h"
 
-inline std::wstring ToWide(std::u16string_view text) {
-    return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
-}
-inline std::u16string ToU16(std::wstring_view text) {
-    return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
-}
+namespace bw {
 
 // The system's text for an error code (an HRESULT or a Win32 code), as it comes.
 std::wstring SystemText(HRESULT code);
