@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "shelllist/data_object.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_text.h"
 
@@ -170,28 +171,18 @@ void PasteFileList(HWND owner, const std::wstring& directory) {
     if (FAILED(got)) ThrowSystemError(got);
     if (!data) return;
 
-    FORMATETC format{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    STGMEDIUM medium{};
-    if (FAILED(data->GetData(&format, &medium))) return;  // no files on the clipboard
     std::wstring from;
-    if (auto drop = static_cast<HDROP>(GlobalLock(medium.hGlobal))) {
-        const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
-        for (UINT i = 0; i < count; ++i) {
-            const UINT length = DragQueryFileW(drop, i, nullptr, 0);
-            std::wstring name(length + 1, L'\0');
-            DragQueryFileW(drop, i, name.data(), length + 1);
-            name.resize(length);
-            from += name;
-            from += L'\0';
-        }
-        GlobalUnlock(medium.hGlobal);
+    for (const std::wstring& file : DroppedFiles(data.Get())) {
+        from += file;
+        from += L'\0';
     }
-    ReleaseStgMedium(&medium);
-    if (from.empty()) return;
+    if (from.empty()) return;  // no files on the clipboard
 
     // Copy unless the clipboard says the files were cut.
     DWORD effect = DROPEFFECT_COPY;
-    format.cfFormat = static_cast<CLIPFORMAT>(RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT));
+    FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT)),
+                     nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+    STGMEDIUM medium{};
     if (SUCCEEDED(data->GetData(&format, &medium))) {
         if (auto value = static_cast<const DWORD*>(GlobalLock(medium.hGlobal))) {
             effect = *value;
