@@ -46,17 +46,13 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
         } else if (keys[a].value != keys[b].value) {
             return keys[a].value < keys[b].value ? -1 : 1;
         }
-        const HRESULT hr = folder->CompareIDs(0, items[a].id.Get(), items[b].id.Get());
-        return FAILED(hr) ? 0 : static_cast<short>(HRESULT_CODE(hr));
+        return CompareItems(folder, 0, items[a], items[b]);
     };
     RunSort(order, [&](std::size_t a, std::size_t b) {
         const int sign = compare(a, b);
         return descending ? sign > 0 : sign < 0;
     });
-    std::vector<ShellItem> ordered;
-    ordered.reserve(items.size());
-    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
-    items = std::move(ordered);
+    ApplyOrder(items, order);
     return order;
 }
 
