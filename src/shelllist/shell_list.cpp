@@ -64,6 +64,14 @@ bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
     return bin && folder && SameIdList(bin->Get(), folder);
 }
 
+// The folder's items that pass the filter text (its masks searched in `directory`).
+Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& directory,
+                       std::u16string_view filterText, bool nonFileSystem) {
+    QuietDriveErrors quiet;
+    const FilterSet filter(directory, filterText);
+    return EnumerateFolder(folder, owner, filter, nonFileSystem);
+}
+
 }  // namespace
 
 std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh) {
@@ -166,13 +174,8 @@ void TPTShellList::Fill() {
         s.sortDescending = false;
     }
 
-    Enumeration found;
-    {
-        QuietDriveErrors quiet;
-        const FilterSet filter(s.shownPath, filter_);
-        found = EnumerateFolder(folder_.Get(), OwnerWindow(), filter,
-                                (options_ & ptsloNonFilesystemAncestors) != 0);
-    }
+    Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
+                                   (options_ & ptsloNonFilesystemAncestors) != 0);
     s.items = std::move(found.items);
     if (FAILED(found.endError)) {
         s.adapter.SetRows(static_cast<int>(s.items.size()));
@@ -193,13 +196,8 @@ void TPTShellList::Refresh() {
     }
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
-    Enumeration found;
-    {
-        QuietDriveErrors quiet;
-        const FilterSet filter(s.shownPath, filter_);
-        found = EnumerateFolder(folder_.Get(), OwnerWindow(), filter,
-                                (options_ & ptsloNonFilesystemAncestors) != 0);
-    }
+    Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
+                                   (options_ & ptsloNonFilesystemAncestors) != 0);
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
     const auto oldToNew = MergeRefresh(s.items, std::move(found.items));
     s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew);
