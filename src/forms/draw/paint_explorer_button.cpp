@@ -1,6 +1,7 @@
 #include "forms/draw/paint_explorer_button.h"
 
 #include "core/geometry.h"
+#include "forms/draw/glyph_block.h"
 #include "forms/draw/paint_frame.h"
 #include "forms/draw/paint_text.h"
 
@@ -16,14 +17,8 @@ void PaintExplorerButton(HDC dc, const RECT& r, const ExplorerButtonFace& face, 
     if (state == ButtonState::Pressed) PaintLoweredFrame(dc, r, bevel);
     int shift = state == ButtonState::Pressed ? 1 : 0;
 
-    Size glyph = face.glyph ? Size{face.glyph->width(), face.glyph->height()} : Size{};
-    Size caption{};
-    if (!face.caption.empty()) {
-        SIZE text = TextSize(dc, face.caption);
-        caption = {text.cx, text.cy};
-    }
-    BlockRects block = BlockLayout({Width(r), Height(r)}, glyph, caption, face.captionGap,
-                                   CaptionPlacement::Below);
+    const BlockRects block = GlyphCaptionBlock(dc, r, face.glyph, face.caption, face.captionGap,
+                                               CaptionPlacement::Below);
     int x = r.left + shift, y = r.top + shift;
 
     if (face.glyph) {

@@ -1,6 +1,7 @@
 #include "forms/draw/paint_speed_button.h"
 
 #include "core/geometry.h"
+#include "forms/draw/glyph_block.h"
 #include "forms/draw/paint_text.h"
 
 namespace bw::draw {
@@ -12,14 +13,8 @@ void PaintSpeedButton(HDC dc, const RECT& r, const SpeedButtonFace& face, bool p
     DrawFrameControl(dc, &frame, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     if (face.font) SelectObject(dc, face.font);
 
-    Size glyph = face.glyph ? Size{face.glyph->width(), face.glyph->height()} : Size{};
-    Size caption{};
-    if (!face.caption.empty()) {
-        SIZE text = TextSize(dc, face.caption);
-        caption = {text.cx, text.cy};
-    }
-    BlockRects block = BlockLayout({Width(r), Height(r)}, glyph, caption, face.captionGap,
-                                   CaptionPlacement::Right);
+    const BlockRects block = GlyphCaptionBlock(dc, r, face.glyph, face.caption, face.captionGap,
+                                               CaptionPlacement::Right);
     int shift = pressed ? 1 : 0;
     int x = r.left + shift, y = r.top + shift;
     if (face.glyph) {
