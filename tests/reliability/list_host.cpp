@@ -1,5 +1,5 @@
 #include "list_host.h"
-
+// The common-control header needs windows.h (from list_host.h) before it.
 #include <commctrl.h>
 
 #include "winmain/dialog_answerer.h"

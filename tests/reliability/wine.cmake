@@ -1,1 +1,6 @@
-bw_wine_test(reliability_churn tests/reliability/reliability_tests.exe --gtest_filter=Churn.*)
+# The reliability tests, one Wine process per group so that they run side by side.
+set(BW_REL_EXE tests/reliability/reliability_tests.exe)
+bw_wine_test(reliability_churn ${BW_REL_EXE} --gtest_filter=Churn.*)
+foreach(quarter 0 1 2 3)
+  bw_wine_test(reliability_leaks_${quarter} ${BW_REL_EXE} --gtest_filter=Quarter/Leaks.*/${quarter})
+endforeach()
