@@ -92,23 +92,16 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
     }
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {
-        const int sign = CompareItems(folder, how, items[a], items[b]);
+        const HRESULT hr = folder->CompareIDs(how, items[a].id.Get(), items[b].id.Get());
+        if (FAILED(hr)) return false;
+        const short sign = static_cast<short>(HRESULT_CODE(hr));
         return descending ? sign > 0 : sign < 0;
     });
-    ApplyOrder(items, order);
-    return order;
-}
-
-int CompareItems(IShellFolder* folder, LPARAM how, const ShellItem& a, const ShellItem& b) {
-    const HRESULT hr = folder->CompareIDs(how, a.id.Get(), b.id.Get());
-    return FAILED(hr) ? 0 : static_cast<short>(HRESULT_CODE(hr));
-}
-
-void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order) {
     std::vector<ShellItem> ordered;
     ordered.reserve(items.size());
     for (std::size_t i : order) ordered.push_back(std::move(items[i]));
     items = std::move(ordered);
+    return order;
 }
 
 std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed,

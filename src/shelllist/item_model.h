@@ -59,12 +59,6 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
                                    bool descending, bool presortByName);
 
-// The folder's own comparison of two of its items (CompareIDs with `how`): negative, zero or
-// positive; zero where the folder cannot compare them.
-int CompareItems(IShellFolder* folder, LPARAM how, const ShellItem& a, const ShellItem& b);
-// Puts the items into an order as SortItems returns one.
-void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order);
-
 // Merges a new listing into the listed items: the items that are gone are removed and the
 // new ones appended at the end, unsorted. Kept items take the fresh identifier. Returns,
 // for each old position, the new one (or KeyDiff::kGone).

@@ -46,13 +46,17 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
         } else if (keys[a].value != keys[b].value) {
             return keys[a].value < keys[b].value ? -1 : 1;
         }
-        return CompareItems(folder, 0, items[a], items[b]);
+        const HRESULT hr = folder->CompareIDs(0, items[a].id.Get(), items[b].id.Get());
+        return FAILED(hr) ? 0 : static_cast<short>(HRESULT_CODE(hr));
     };
     RunSort(order, [&](std::size_t a, std::size_t b) {
         const int sign = compare(a, b);
         return descending ? sign > 0 : sign < 0;
     });
-    ApplyOrder(items, order);
+    std::vector<ShellItem> ordered;
+    ordered.reserve(items.size());
+    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
+    items = std::move(ordered);
     return order;
 }
 
