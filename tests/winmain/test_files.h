@@ -1,6 +1,6 @@
 #pragma once
 // Files, folders and the private trash as the Windows test programs make and check them.
-// Everything here works on the harness's own drive C: and trash, never the user's.
+// Meant for the harness's own drive C: and private trash, never the user's.
 #include <windows.h>
 
 #include <string>
