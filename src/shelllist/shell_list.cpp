@@ -157,6 +157,7 @@ void TPTShellList::Fill() {
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
     s.watcher.Stop();
+    ignoreNext_ = false;  // a new watch: no notification of ours is on its way
     s.items.clear();
     s.adapter.Clear();
     folder_.Reset();
@@ -259,7 +260,6 @@ void TPTShellList::CreateNewFolder(bool startRename) {
         GetCurrentDirectoryW(MAX_PATH, current);
         directory = current;
     }
-    ignoreNext_ = true;
 
     std::wstring created, tried;
     DWORD error = ERROR_ALREADY_EXISTS;
@@ -281,6 +281,9 @@ void TPTShellList::CreateNewFolder(bool startRename) {
         return;
     }
 
+    // Only a folder made in the watched directory causes a notification of our own; a mark
+    // left standing would swallow the next change somebody else makes.
+    if (!s.shownPath.empty()) ignoreNext_ = true;
     Refresh();
     if (!startRename || s.shownPath.empty()) return;
     // The new folder is found by its file name: asking every item for its display name

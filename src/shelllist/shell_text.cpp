@@ -2,6 +2,8 @@
 
 #include <shlwapi.h>
 
+#include <cwchar>
+
 #include "core/errors.h"
 
 namespace bw {
@@ -17,6 +19,13 @@ std::wstring SystemText(HRESULT code) {
     std::wstring text;
     if (length && buffer) text.assign(buffer, length);
     if (buffer) LocalFree(buffer);
+    // Wine has no text for many COM and OLE codes (E_NOINTERFACE, E_UNEXPECTED, the
+    // clipboard's): an error box must still say something.
+    if (text.find_first_not_of(L" \r\n.") == std::wstring::npos) {
+        wchar_t number[32];
+        swprintf(number, 32, L"Error 0x%08lX", static_cast<unsigned long>(code));
+        text = number;
+    }
     return text;
 }
 

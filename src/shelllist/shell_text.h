@@ -12,7 +12,8 @@
 
 namespace bw {
 
-// The system's text for an error code (an HRESULT or a Win32 code), as it comes.
+// The system's text for an error code (an HRESULT or a Win32 code), as it comes; where the
+// system has none, "Error 0x" and the code in hex.
 std::wstring SystemText(HRESULT code);
 // Raises bw::Error with the system's text for the code.
 [[noreturn]] void ThrowSystemError(HRESULT code);

@@ -1,9 +1,13 @@
 #include "rel_browser.h"
 
+#include <commctrl.h>
 #include <shlobj.h>
+
+#include <algorithm>
 
 #include "forms/application.h"
 #include "shelllist/shell_list.h"
+#include "shelllist/shell_text.h"
 #include "windows/HlpAB.h"
 #include "windows/hlp.h"
 #include "winmain/dialog_answerer.h"
@@ -43,6 +47,64 @@ void ResetBrowser() {
     hp->Hide();
     hab->Hide();
     Settle();
+}
+
+std::vector<std::wstring> ListedNames() {
+    bw::TPTShellList& list = *Browser().PTShellList1;
+    std::vector<std::wstring> names;
+    for (int i = 0; i < list.ItemCount(); ++i) {
+        const bw::ChildIdList* id = list.ItemId(i);
+        names.push_back(id && list.ShownFolder()
+                            ? bw::DisplayNameOf(list.ShownFolder(), id->Get(),
+                                                SHGDN_INFOLDER | SHGDN_FORPARSING)
+                            : L"");
+    }
+    return names;
+}
+
+int RowOf(const std::wstring& name) {
+    const auto names = ListedNames();
+    const auto at = std::find(names.begin(), names.end(), name);
+    return at == names.end() ? -1 : static_cast<int>(at - names.begin());
+}
+
+void SelectRows(const std::vector<std::wstring>& names) {
+    HWND view = Browser().PTShellList1->ListViewHandle();
+    ListView_SetItemState(view, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    for (const auto& name : names) {
+        const int row = RowOf(name);
+        if (row >= 0)
+            ListView_SetItemState(view, row, LVIS_SELECTED | LVIS_FOCUSED,
+                                  LVIS_SELECTED | LVIS_FOCUSED);
+    }
+}
+
+void PressListKey(UINT vk, bool ctrl, bool shift) {
+    HWND view = Browser().PTShellList1->ListViewHandle();
+    BYTE saved[256], keys[256];
+    GetKeyboardState(saved);
+    std::copy(std::begin(saved), std::end(saved), keys);
+    auto set = [&](int key, bool down) { keys[key] = down ? 0x80 : 0; };
+    set(VK_CONTROL, ctrl), set(VK_LCONTROL, ctrl), set(VK_RCONTROL, false);
+    set(VK_SHIFT, shift), set(VK_LSHIFT, shift), set(VK_RSHIFT, false);
+    set(VK_MENU, false), set(VK_LMENU, false), set(VK_RMENU, false);
+    SetKeyboardState(keys);
+    SetFocus(view);
+    SendMessageW(view, WM_KEYDOWN, vk, 1);
+    SetKeyboardState(saved);
+    bw::Application.ProcessMessages();
+}
+
+bool RenameInPlace(const std::wstring& name, const std::wstring& newName) {
+    HWND view = Browser().PTShellList1->ListViewHandle();
+    SelectRows({name});
+    PressListKey(VK_F2);
+    HWND edit = ListView_GetEditControl(view);
+    if (!edit) return false;
+    SetWindowTextW(edit, newName.c_str());
+    SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    bw::Application.ProcessMessages();
+    return true;
 }
 
 }  // namespace reltest
