@@ -70,5 +70,5 @@ check "declined: Empty Bin disabled" button_looks_disabled RecEmpty
 
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4
-check "exit code 0" [ "$(binwise_exit_code)" = 0 ]
+check "exit code 0" exits_with_zero
 finish

@@ -53,5 +53,5 @@ check "trash untouched" [ "$(trash_count)" -eq 0 ]
 
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4
-check "exit code 0" [ "$(binwise_exit_code)" = 0 ]
+check "exit code 0" exits_with_zero
 finish

@@ -57,5 +57,5 @@ wait "$target_pid"
 # Closing the browser window after the drag ends the program normally.
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4
-check "exit code 0 after closing the browser window" [ "$(binwise_exit_code)" = 0 ]
+check "exit code 0 after closing the browser window" exits_with_zero
 finish

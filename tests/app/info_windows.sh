@@ -128,5 +128,5 @@ check "both information windows open" window_shown "$BW_HINTS_TITLE"
 click_client "$BW_MAIN_TITLE" 400 450
 check "browser window active" wait_for 5 is_foreground "$BW_MAIN_TITLE"
 keys alt+F4
-check "exit code 0 after closing the browser window with both open" [ "$(binwise_exit_code)" = 0 ]
+check "exit code 0 after closing the browser window with both open" exits_with_zero
 finish

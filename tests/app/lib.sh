@@ -42,14 +42,27 @@ start_binwise() {
   BW_MAIN_XID=$(xdotool search --sync --onlyvisible --name "Quillmere's Binwise 1.0" | head -1)
 }
 
-# binwise_exit_code: waits for the program to end; prints its exit code.
-binwise_exit_code() {
+# wait_binwise_exit: waits (30 s at most) for the program to end; sets BW_EXIT to its exit
+# code or "timeout". It must run in the script's own shell, never inside $(...): only the
+# shell that started the program can collect its exit code.
+wait_binwise_exit() {
   local i
+  BW_EXIT=timeout
   for i in $(seq 1 300); do
-    kill -0 "$BW_APP_PID" 2>/dev/null || { wait "$BW_APP_PID"; echo $?; return; }
+    if ! kill -0 "$BW_APP_PID" 2>/dev/null; then
+      wait "$BW_APP_PID"
+      BW_EXIT=$?
+      return
+    fi
     sleep 0.1
   done
-  echo timeout
+}
+
+# exits_with_zero: waits for the program to end and checks its exit code, naming it.
+exits_with_zero() {
+  wait_binwise_exit
+  [ "$BW_EXIT" = 0 ] || echo "exit code: $BW_EXIT"
+  [ "$BW_EXIT" = 0 ]
 }
 
 # client_origin TITLE: "X Y W H" of the window's client area on the screen.

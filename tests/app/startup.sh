@@ -27,5 +27,5 @@ screenshot "$BW_T/browser.png" "$BW_MAIN_TITLE"
 # Closing the browser window ends the program with exit code 0.
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4
-check "exit code 0 after closing the browser window" [ "$(binwise_exit_code)" = 0 ]
+check "exit code 0 after closing the browser window" exits_with_zero
 finish
