@@ -43,6 +43,12 @@ std::optional<AbsoluteIdList> ParseShellPath(std::wstring_view path) {
 std::wstring FileSystemPath(PCIDLIST_ABSOLUTE folder) {
     wchar_t path[MAX_PATH] = {};
     if (!folder || !SHGetPathFromIDListW(folder, path)) return {};
+    // Windows fails for a path longer than the buffer; Wine 8 succeeds with the path cut
+    // to fit (its parsing names too), which names another directory or none. A path that
+    // fills the buffer counts only if it leads back to this same folder.
+    if (wcslen(path) < MAX_PATH - 1 || ILIsEmpty(folder)) return path;
+    const auto parsed = ParseShellPath(path);
+    if (!parsed || !SameIdList(parsed->Get(), folder)) return {};
     return path;
 }
 

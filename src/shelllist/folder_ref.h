@@ -22,8 +22,9 @@ ComPtr<IShellFolder> BindFolder(PCIDLIST_ABSOLUTE folder);
 std::optional<AbsoluteIdList> SpecialFolderIdList(int csidl);
 // The Desktop's parse of a path; nothing when it does not parse.
 std::optional<AbsoluteIdList> ParseShellPath(std::wstring_view path);
-// The file-system path of a folder, or empty when it has none. For the Desktop the shell
-// gives the user's desktop directory.
+// The file-system path of a folder, or empty when it has none (a path longer than MAX_PATH
+// counts as none, as on Windows). For the Desktop the shell gives the user's desktop
+// directory.
 std::wstring FileSystemPath(PCIDLIST_ABSOLUTE folder);
 
 // The folder that really holds some items, and their ids there. Shell commands must run

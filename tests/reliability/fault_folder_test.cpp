@@ -222,52 +222,62 @@ TEST_F(FolderFaults, AShortcutWhoseTargetIsGoneOpensNothingAndKeepsEverything) {
     EXPECT_EQ(ErrorsRaised(), errors_);
 }
 
-// Folders nested until their paths are longer than 260 characters, opened one by one from
-// the list as a user would.
-TEST_F(FolderFaults, DISABLED_PathsBeyond260Characters) {
+// Folders nested until the path is longer than 260 characters, opened one by one from the
+// list as a user would. Beside the last one lies a decoy whose name is the start of that
+// folder's name, exactly where a path cut at 259 characters points: nothing may ever land
+// there. Past 260 characters the folder has no usable path, as on Windows: New folder goes
+// to the current directory, paste and the filter do nothing, nothing is watched.
+TEST_F(FolderFaults, PathsBeyond260Characters) {
     const std::wstring step(60, L'd');
-    std::wstring deep = shown_;
-    std::vector<std::wstring> chain;
-    while (deep.size() < 330) {
-        deep += L"\\" + step;
-        chain.push_back(deep);
-    }
-    std::string mk = "mkdir -p " + ShellQuote(UnixPath(shown_));
-    for (std::size_t i = 0; i < chain.size(); ++i) mk += "/" + Utf8(step);
-    ASSERT_TRUE(RunUnix(mk + " && touch " + ShellQuote(UnixPath(shown_)) + "/" + [&] {
-        std::string p;
-        for (std::size_t i = 0; i < chain.size(); ++i) p += Utf8(step) + "/";
-        return p + "deep.txt";
-    }()));
+    std::vector<std::wstring> chain{shown_};
+    while (chain.back().size() < MAX_PATH) chain.push_back(chain.back() + L"\\" + step);
+    const std::wstring deep = chain.back();
+    const std::wstring decoy = deep.substr(0, MAX_PATH - 1);
+    // Made from the Unix side, which has no 260-character limit; Wine finds the Unix name of
+    // a path only once it exists.
+    std::string above = UnixPath(shown_);
+    for (std::size_t level = 1; level + 1 < chain.size(); ++level) above += "/" + Utf8(step);
+    const std::string decoyName = Utf8(decoy.substr(chain[chain.size() - 2].size() + 1));
+    ASSERT_TRUE(RunUnix("mkdir -p " + ShellQuote(above + "/" + Utf8(step)) + " " +
+                        ShellQuote(above + "/" + decoyName) + " && touch " +
+                        ShellQuote(above + "/" + Utf8(step) + "/deep.txt")));
+    ASSERT_TRUE(Exists(decoy));
     Show(shown_);
+    SelectRows({L"a.txt"});
+    PressListKey('C', true);  // on the clipboard, for a paste down there
     bwtest::DialogAnswerer answerer(IDOK);
-    for (std::size_t level = 0; level < chain.size(); ++level) {
+    for (std::size_t level = 1; level < chain.size(); ++level) {
         SelectRows({step});
         ASSERT_EQ(List().SelectedIndices().size(), 1u) << "level " << level;
         bw::Guarded([&] { Browser().PTShellList1DblClick(nullptr); });
         Settle();
-        std::printf("folder faults: level %zu (%zu characters): path '%s', %d items\n", level + 1,
-                    chain[level].size(), Utf8(ToWide(List().Folder.GetPath())).c_str(),
-                    List().ItemCount());
+        const std::wstring path = ToWide(List().Folder.GetPath());
+        if (chain[level].size() < MAX_PATH)
+            EXPECT_EQ(path, chain[level]);
+        else
+            EXPECT_EQ(path, L"") << "a path of " << chain[level].size() << " characters";
     }
-    EXPECT_EQ(ListedNames(), std::vector<std::wstring>{L"deep.txt"});
-    wchar_t current[MAX_PATH] = {};
-    GetCurrentDirectoryW(MAX_PATH, current);
-    const auto elsewhere = TreeNames(current);
+    std::printf("folder faults: %zu characters deep, Wine's shell lists %d of its 1 item\n",
+                deep.size(), List().ItemCount());
+    const std::wstring current = root_ + L"\\current";
+    MakeDir(current);
+    SetCurrentDirectoryW(current.c_str());
     bw::Guarded([&] { Browser().NewFolderClick(Browser().NewFolder); });
+    PressListKey('V', true);
+    Browser().Edit1->SetText(L"txt");
+    bw::Guarded([&] { Browser().Edit1DblClick(Browser().Edit1); });
     Settle();
-    PressListKey(VK_ESCAPE);
-    std::printf("folder faults: New folder at %zu characters: %d boxes; here now:", deep.size(),
-                answerer.Count());
-    for (const auto& name : DiskNames(deep)) std::printf(" '%s'", Utf8(name).c_str());
-    std::printf("\n");
-    EXPECT_EQ(TreeNames(current), elsewhere) << "New folder made something elsewhere";
     ExpectClearBoxes(answerer.Seen());
-    for (std::size_t level = chain.size(); level-- > 0;) {
+    EXPECT_TRUE(DiskNames(decoy).empty()) << "something landed in the decoy";
+    EXPECT_EQ(DiskNames(deep), std::set<std::wstring>{L"deep.txt"});
+    EXPECT_EQ(DiskNames(current), std::set<std::wstring>{L"New Folder"});
+    for (std::size_t level = 1; level < chain.size(); ++level)
         bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
-    }
     EXPECT_EQ(ToWide(List().Folder.GetPath()), shown_);
-    EXPECT_TRUE(Exists(deep + L"\\deep.txt") || RunUnix("true"));
+    // A path of exactly 259 characters is a path like any other.
+    Show(decoy);
+    EXPECT_EQ(ToWide(List().Folder.GetPath()), decoy);
+    EXPECT_EQ(ErrorsRaised(), errors_);
 }
 
 // The texts the list raises are the system's texts for error codes; whatever the code,
