@@ -108,23 +108,32 @@ TEST_F(FolderFaults, ShownFolderRemovedFromOutsideEmptiesTheListAndNewFolderSays
     EXPECT_EQ(ErrorsRaised(), errors_);
 }
 
-TEST_F(FolderFaults, DISABLED_ShownFolderRenamedFromOutsideKeepsEverythingAndListsNoGhosts) {
+// A folder's own rename is no change inside it: neither Windows nor Wine reports it to a
+// watch of the folder, so the list may go on showing the old names until F5. Acting on
+// them must lose nothing: the shell finds nothing at the old path.
+TEST_F(FolderFaults, ShownFolderRenamedFromOutsideLosesNothing) {
     Show(shown_);
     ASSERT_EQ(List().ItemCount(), 4);
     const auto files = TreeNames(shown_);
+    const std::wstring moved = root_ + L"\\moved";
     ASSERT_TRUE(RunUnix("mv " + ShellQuote(UnixPath(shown_)) + " " +
                         ShellQuote(UnixPath(root_) + "/moved")));
-    // The list shows the folder it was given: that name holds nothing now.
-    EXPECT_TRUE(bwtest::PumpUntil([&] { return List().ItemCount() == 0; }, kSettleMs))
-        << List().ItemCount() << " items of the old name still listed";
-    EXPECT_EQ(TreeNames(root_ + L"\\moved"), files);
-    // F5 and the commands on an empty selection change nothing.
-    bwtest::DialogAnswerer answerer(IDYES);
+    bwtest::PumpUntil([] { return false; }, 500);
+    std::printf("folder faults: a shown folder renamed from outside still lists %d items\n",
+                List().ItemCount());
+    {
+        bwtest::DialogAnswerer answerer(IDYES);
+        PressListKey('A', true);
+        PressListKey(VK_DELETE);
+        if (List().ItemCount() > 0) RenameInPlace(ListedNames().front(), L"renamed.txt");
+        Settle();
+        ExpectClearBoxes(answerer.Seen());
+    }
+    EXPECT_EQ(TreeNames(moved), files);
+    EXPECT_TRUE(TrashNames().empty());
+    EXPECT_FALSE(Exists(shown_));
     PressListKey(VK_F5);
-    PressListKey('A', true);
-    PressListKey(VK_DELETE);
-    EXPECT_EQ(TreeNames(root_ + L"\\moved"), files);
-    EXPECT_EQ(answerer.Count(), 0);
+    EXPECT_EQ(List().ItemCount(), 0);
     bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
     EXPECT_TRUE(ListShowsExactly({L"moved"}));
     EXPECT_EQ(ErrorsRaised(), errors_);
