@@ -289,12 +289,15 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
     return *cell;
 }
 
+const std::wstring& ItemLook::TypeText(const ShellItem& item) {
+    static const std::wstring systemFolder = L"System Folder";
+    if (!(item.attributes & SFGAO_FILESYSTEM)) return systemFolder;
+    return TypeName(item.key, item.IsFolder());
+}
+
 std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const {
     const bool fileSystem = (item.attributes & SFGAO_FILESYSTEM) != 0;
-    if (kind == ColumnSpec::Type) {
-        if (!fileSystem) return L"System Folder";
-        return TypeName(item.key, item.IsFolder());
-    }
+    if (kind == ColumnSpec::Type) return TypeText(item);
     if (!fileSystem || PathIsRootW(item.key.c_str())) return {};
     WIN32_FIND_DATAW data{};
     if (!FindData(folder_.Get(), item.id.Get(), data)) return {};

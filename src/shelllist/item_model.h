@@ -6,6 +6,7 @@
 #include <shlobj.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ struct ShellItem {
     // its file name). Cheap to get even where the display name is slow, as under Wine.
     std::wstring key;
     SFGAOF attributes = 0;
+    // The item's place in the folder's own name order as last sorted (kNoRank when not
+    // known: an item appended or renamed since). Breaks ties of the list's own columns.
+    std::uint32_t nameRank = kNoRank;
+    static constexpr std::uint32_t kNoRank = 0xFFFFFFFFu;
 
     // Fetched when the row is first shown.
     std::optional<std::wstring> displayName;
@@ -54,10 +59,15 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 
 // Orders items by the folder's own comparison of `column` (CompareIDs). With
 // `presortByName` a cheap order by name comes first, so that sorting a fresh listing by name
-// costs about one comparison per item. Returns the new order: element i is the old
+// costs about one comparison per item (where every item has a name rank, that is the
+// cheap order). Sorting by name leaves the items ranked. Returns the new order: element i is the old
 // position of the item now at position i.
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
                                    bool descending, bool presortByName);
+
+// Gives every item its rank in the folder's own name order, sorting a copy of the order by
+// the name where any item has none yet.
+void RankByName(std::vector<ShellItem>& items, IShellFolder* folder);
 
 // Merges a new listing into the listed items: the items that are gone are removed and the
 // new ones appended at the end, unsorted. Kept items take the fresh identifier. Returns,

@@ -443,6 +443,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     }
     item.id = std::move(newId);
     item.key = DisplayNameOf(list.folder_.Get(), item.id.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING);
+    item.nameRank = ShellItem::kNoRank;
     item.ForgetLook();
     s.adapter.RedrawRow(row);
 }
