@@ -174,7 +174,7 @@ std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed,
         ShellItem& item = listed[i];
         ShellItem& fresh = found[match];
         if (fresh.attributes != item.attributes) item.ForgetLook();
-        item.cells.clear();  // sizes and dates may have changed
+        item.ForgetCells();  // sizes and dates may have changed
         item.id = std::move(fresh.id);
         item.attributes = fresh.attributes;
         newPosition[i] = merged.size();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ inline constexpr SFGAOF kListedAttributes = SFGAO_FOLDER | SFGAO_FILESYSTEM |
                                             SFGAO_FILESYSANCESTOR | SFGAO_LINK | SFGAO_SHARE |
                                             SFGAO_GHOSTED | SFGAO_HIDDEN | SFGAO_CANRENAME;
 
+// What a shown row displays, kept only for rows that have been shown.
+struct ShownLook {
+    std::optional<std::wstring> displayName;
+    std::vector<std::optional<std::wstring>> cells;  // details columns after the name
+};
+
 struct ShellItem {
     ChildIdList id;
     // The name that identifies the item in its folder (its parsing name there, for a file
@@ -33,15 +40,38 @@ struct ShellItem {
     static constexpr std::uint32_t kNoRank = 0xFFFFFFFFu;
 
     // Fetched when the row is first shown.
-    std::optional<std::wstring> displayName;
     int icon = -1;
-    std::vector<std::optional<std::wstring>> cells;  // details columns after the name
+    std::unique_ptr<ShownLook> shown;
+
+    ShellItem() = default;
+    ShellItem(ShellItem&&) noexcept = default;
+    ShellItem& operator=(ShellItem&&) noexcept = default;
+    ShellItem(const ShellItem& other)
+        : id(other.id),
+          key(other.key),
+          attributes(other.attributes),
+          nameRank(other.nameRank),
+          icon(other.icon),
+          shown(other.shown ? std::make_unique<ShownLook>(*other.shown) : nullptr) {}
+    ShellItem& operator=(const ShellItem& other) {
+        if (this != &other) *this = ShellItem(other);
+        return *this;
+    }
 
     bool IsFolder() const { return (attributes & SFGAO_FOLDER) != 0; }
+    const std::wstring* KnownDisplayName() const {
+        return shown && shown->displayName ? &*shown->displayName : nullptr;
+    }
+    ShownLook& Shown() {
+        if (!shown) shown = std::make_unique<ShownLook>();
+        return *shown;
+    }
+    void ForgetCells() {
+        if (shown) shown->cells.clear();
+    }
     void ForgetLook() {
-        displayName.reset();
+        shown.reset();
         icon = -1;
-        cells.clear();
     }
 };
 
