@@ -227,11 +227,12 @@ void ItemLook::RememberOwnWidth(ColumnSpec::Kind kind, int width) {
 }
 
 const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
-    if (!item.displayName) {
-        item.displayName = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_INFOLDER);
-        if (item.displayName->empty()) item.displayName = item.key;
+    auto& name = item.Shown().displayName;
+    if (!name) {
+        name = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_INFOLDER);
+        if (name->empty()) name = item.key;
     }
-    return *item.displayName;
+    return *name;
 }
 
 int ItemLook::Icon(ShellItem& item) const {
@@ -269,8 +270,9 @@ UINT ItemLook::State(const ShellItem& item) {
 const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
     if (column <= 0) return DisplayName(item);
     if (column >= static_cast<int>(columns_.size())) return kEmpty;
-    if (item.cells.size() < columns_.size()) item.cells.resize(columns_.size());
-    auto& cell = item.cells[static_cast<std::size_t>(column)];
+    auto& cells = item.Shown().cells;
+    if (cells.size() < columns_.size()) cells.resize(columns_.size());
+    auto& cell = cells[static_cast<std::size_t>(column)];
     if (!cell) {
         const ColumnSpec& spec = columns_[static_cast<std::size_t>(column)];
         if (spec.kind != ColumnSpec::Shell) {
@@ -289,12 +291,15 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
     return *cell;
 }
 
+const std::wstring& ItemLook::TypeText(const ShellItem& item) {
+    static const std::wstring systemFolder = L"System Folder";
+    if (!(item.attributes & SFGAO_FILESYSTEM)) return systemFolder;
+    return TypeName(item.key, item.IsFolder());
+}
+
 std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const {
     const bool fileSystem = (item.attributes & SFGAO_FILESYSTEM) != 0;
-    if (kind == ColumnSpec::Type) {
-        if (!fileSystem) return L"System Folder";
-        return TypeName(item.key, item.IsFolder());
-    }
+    if (kind == ColumnSpec::Type) return TypeText(item);
     if (!fileSystem || PathIsRootW(item.key.c_str())) return {};
     WIN32_FIND_DATAW data{};
     if (!FindData(folder_.Get(), item.id.Get(), data)) return {};

@@ -1,6 +1,8 @@
 #include "shelllist/item_model.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <numeric>
 
 #include "core/errors.h"
@@ -54,42 +56,65 @@ namespace {
 
 // A cheap first order close to what folders answer for their name column: folders first,
 // then names as the locale sorts them without regard to case. It only saves comparisons:
-// the folder's own comparison has the last word.
+// the folder's own comparison has the last word. The keys sit in one block, each behind a
+// byte for folder or file, and compare as bytes.
 std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items) {
-    std::vector<std::wstring> keys(items.size());
+    constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
+    std::vector<unsigned char> keys;
+    keys.reserve(items.size() * 48);
+    std::vector<std::uint32_t> start(items.size() + 1);
+    unsigned char stack[512];
     for (std::size_t i = 0; i < items.size(); ++i) {
+        start[i] = static_cast<std::uint32_t>(keys.size());
+        keys.push_back(items[i].IsFolder() ? 1 : 2);
         const std::wstring& name = items[i].key;
-        std::wstring& out = keys[i];
-        out.assign(1, items[i].IsFolder() ? L'\x1' : L'\x2');
         const int size = static_cast<int>(name.size());
-        const int bytes = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE,
-                                       name.c_str(), size, nullptr, 0);
+        // One call does for nearly every name; a long one asks for its size first.
+        int bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size,
+                                 reinterpret_cast<wchar_t*>(stack), sizeof stack);
         if (bytes > 0) {
-            std::string raw(static_cast<std::size_t>(bytes), '\0');
-            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.c_str(), size,
-                         reinterpret_cast<wchar_t*>(raw.data()), bytes);
-            // A sort key is bytes; one wide character per byte keeps their order.
-            for (unsigned char byte : raw) out.push_back(static_cast<wchar_t>(byte + 1));
+            keys.insert(keys.end(), stack, stack + bytes);
+        } else if ((bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size, nullptr,
+                                         0)) > 0) {
+            const std::size_t at = keys.size();
+            keys.resize(at + static_cast<std::size_t>(bytes));
+            LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size,
+                         reinterpret_cast<wchar_t*>(keys.data() + at), bytes);
         }
     }
+    start[items.size()] = static_cast<std::uint32_t>(keys.size());
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    const unsigned char* base = keys.data();
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const std::size_t lengthA = start[a + 1] - start[a], lengthB = start[b + 1] - start[b];
+        const int byBytes = std::memcmp(base + start[a], base + start[b], std::min(lengthA, lengthB));
+        return byBytes != 0 ? byBytes < 0 : lengthA < lengthB;
+    });
     return order;
 }
 
 }  // namespace
 
-std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
-                                   bool descending, bool presortByName) {
-    std::vector<std::size_t> order;
-    if (column == 0 && presortByName) {
-        order = OrderByName(items);
-    } else {
-        order.resize(items.size());
-        std::iota(order.begin(), order.end(), std::size_t{0});
-    }
+namespace {
+
+bool AllRanked(const std::vector<ShellItem>& items) {
+    return std::all_of(items.begin(), items.end(),
+                       [](const ShellItem& item) { return item.nameRank != ShellItem::kNoRank; });
+}
+
+std::vector<std::size_t> OrderByRank(const std::vector<ShellItem>& items) {
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return items[a].nameRank < items[b].nameRank;
+    });
+    return order;
+}
+
+// Sorts `order` (positions in items) by the folder's comparison of `column`.
+void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
+                  IShellFolder* folder, int column, bool descending) {
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {
         const HRESULT hr = folder->CompareIDs(how, items[a].id.Get(), items[b].id.Get());
@@ -97,10 +122,37 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
         const short sign = static_cast<short>(HRESULT_CODE(hr));
         return descending ? sign > 0 : sign < 0;
     });
+}
+
+}  // namespace
+
+void RankByName(std::vector<ShellItem>& items, IShellFolder* folder) {
+    if (AllRanked(items)) return;
+    std::vector<std::size_t> order = OrderByName(items);
+    SortByFolder(order, items, folder, 0, false);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        items[order[i]].nameRank = static_cast<std::uint32_t>(i);
+}
+
+std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
+                                   bool descending, bool presortByName) {
+    std::vector<std::size_t> order;
+    if (column == 0 && presortByName) {
+        order = AllRanked(items) ? OrderByRank(items) : OrderByName(items);
+    } else {
+        order.resize(items.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+    }
+    SortByFolder(order, items, folder, column, descending);
     std::vector<ShellItem> ordered;
     ordered.reserve(items.size());
     for (std::size_t i : order) ordered.push_back(std::move(items[i]));
     items = std::move(ordered);
+    if (column == 0) {
+        const std::size_t n = items.size();
+        for (std::size_t i = 0; i < n; ++i)
+            items[i].nameRank = static_cast<std::uint32_t>(descending ? n - 1 - i : i);
+    }
     return order;
 }
 
@@ -122,7 +174,7 @@ std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed,
         ShellItem& item = listed[i];
         ShellItem& fresh = found[match];
         if (fresh.attributes != item.attributes) item.ForgetLook();
-        item.cells.clear();  // sizes and dates may have changed
+        item.ForgetCells();  // sizes and dates may have changed
         item.id = std::move(fresh.id);
         item.attributes = fresh.attributes;
         newPosition[i] = merged.size();

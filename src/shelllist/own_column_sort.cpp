@@ -1,23 +1,65 @@
 #include "shelllist/own_column_sort.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <map>
 #include <numeric>
 
-#include "core/shell_run_sort.h"
-
 namespace bw {
+
+namespace {
+
+// The few distinct type texts of the items, ranked once as the locale sorts them without
+// regard to case (texts that compare equal share a rank), so that items compare integers.
+std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items) {
+    std::vector<const std::wstring*> texts(items.size());
+    std::map<const std::wstring*, std::uint32_t> rankOf;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        texts[i] = &ItemLook::TypeText(items[i]);
+        rankOf.emplace(texts[i], 0);
+    }
+    std::vector<const std::wstring*> distinct;
+    for (const auto& entry : rankOf) distinct.push_back(entry.first);
+    auto compare = [](const std::wstring* a, const std::wstring* b) {
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->c_str(),
+                              static_cast<int>(a->size()), b->c_str(), static_cast<int>(b->size()));
+    };
+    std::stable_sort(distinct.begin(), distinct.end(), [&](auto a, auto b) {
+        return compare(a, b) == CSTR_LESS_THAN;
+    });
+    std::uint32_t rank = 0;
+    for (std::size_t k = 0; k < distinct.size(); ++k) {
+        if (k > 0 && compare(distinct[k - 1], distinct[k]) != CSTR_EQUAL) ++rank;
+        rankOf[distinct[k]] = rank;
+    }
+    std::vector<std::uint32_t> ranks(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) ranks[i] = rankOf[texts[i]];
+    return ranks;
+}
+
+}  // namespace
 
 std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFolder* folder,
                                          const ItemLook& look, int column, bool descending) {
     const ColumnSpec::Kind kind = look.Columns()[static_cast<std::size_t>(column)].kind;
+    // Equal values fall back on the folder's name order, known from the last sort by name.
+    RankByName(items, folder);
     struct Key {
         bool folder;
         unsigned long long value;
-        std::wstring text;
+        std::uint32_t name;
     };
     std::vector<Key> keys(items.size());
+    std::vector<std::uint32_t> typeRanks;
+    if (kind == ColumnSpec::Type) typeRanks = TypeRanks(items);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Key& key = keys[i];
         key.folder = items[i].IsFolder();
+        key.name = items[i].nameRank;
+        if (kind == ColumnSpec::Type) {
+            key.value = typeRanks[i];
+            continue;
+        }
         WIN32_FIND_DATAW data{};
         const bool found = SUCCEEDED(
             SHGetDataFromIDListW(folder, items[i].id.Get(), SHGDFIL_FINDDATA, &data, sizeof data));
@@ -30,29 +72,20 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
             key.value =
                 (static_cast<unsigned long long>(when.dwHighDateTime) << 32) | when.dwLowDateTime;
         }
-        if (kind == ColumnSpec::Type) key.text = look.Cell(items[i], column);
     }
 
     std::vector<std::size_t> order(items.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    auto compare = [&](std::size_t a, std::size_t b) -> int {
-        if (keys[a].folder != keys[b].folder) return keys[a].folder ? -1 : 1;
-        if (kind == ColumnSpec::Type) {
-            const int byType =
-                CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, keys[a].text.c_str(),
-                               static_cast<int>(keys[a].text.size()), keys[b].text.c_str(),
-                               static_cast<int>(keys[b].text.size()));
-            if (byType != CSTR_EQUAL) return byType == CSTR_LESS_THAN ? -1 : 1;
-        } else if (keys[a].value != keys[b].value) {
-            return keys[a].value < keys[b].value ? -1 : 1;
-        }
-        const HRESULT hr = folder->CompareIDs(0, items[a].id.Get(), items[b].id.Get());
-        return FAILED(hr) ? 0 : static_cast<short>(HRESULT_CODE(hr));
+    // Folders before files, then the value, then the name: no two items are equal.
+    auto less = [&](std::size_t a, std::size_t b) {
+        const Key& x = keys[a];
+        const Key& y = keys[b];
+        if (x.folder != y.folder) return x.folder;
+        if (x.value != y.value) return x.value < y.value;
+        return x.name < y.name;
     };
-    RunSort(order, [&](std::size_t a, std::size_t b) {
-        const int sign = compare(a, b);
-        return descending ? sign > 0 : sign < 0;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return descending ? less(b, a) : less(a, b); });
     std::vector<ShellItem> ordered;
     ordered.reserve(items.size());
     for (std::size_t i : order) ordered.push_back(std::move(items[i]));

@@ -29,7 +29,7 @@ const std::wstring& RowText(const ItemLook& look, ShellItem& item, const LVITEMW
     // text alone, before they draw a single row; the display name costs a third of a
     // millisecond there, so such requests get the cheap parsing name until the row is
     // drawn (a drawing request asks for the icon too).
-    if (item.displayName || (request.mask & ~LVIF_TEXT)) return look.DisplayName(item);
+    if (item.KnownDisplayName() || (request.mask & ~LVIF_TEXT)) return look.DisplayName(item);
     return item.key;
 }
 
@@ -44,7 +44,8 @@ LRESULT FindRow(const std::vector<ShellItem>& items, const NMLVFINDITEMW& find) 
         const int row = start + step;
         if (row >= count && !wrap) break;
         const ShellItem& item = items[static_cast<std::size_t>(row % count)];
-        const std::wstring& name = item.displayName ? *item.displayName : item.key;
+        const std::wstring* known = item.KnownDisplayName();
+        const std::wstring& name = known ? *known : item.key;
         const bool match = (find.lvfi.flags & LVFI_PARTIAL)
                                ? _wcsnicmp(name.c_str(), wanted.c_str(), wanted.size()) == 0
                                : _wcsicmp(name.c_str(), wanted.c_str()) == 0;
@@ -443,6 +444,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     }
     item.id = std::move(newId);
     item.key = DisplayNameOf(list.folder_.Get(), item.id.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING);
+    item.nameRank = ShellItem::kNoRank;
     item.ForgetLook();
     s.adapter.RedrawRow(row);
 }
