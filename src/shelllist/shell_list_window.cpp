@@ -54,6 +54,16 @@ LRESULT FindRow(const std::vector<ShellItem>& items, const NMLVFINDITEMW& find) 
     return -1;
 }
 
+// Whether the directory holds an entry of exactly that name (in any case).
+bool NameTaken(const std::wstring& directory, const std::wstring& name) {
+    if (directory.empty() || name.find_first_not_of(L". ") == std::wstring::npos) return false;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((directory + L'\\' + name).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    return _wcsicmp(found.cFileName, name.c_str()) == 0;
+}
+
 POINT ItemIconCentre(HWND list, int row) {
     RECT icon{};
     icon.left = LVIR_ICON;
@@ -419,6 +429,17 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     std::vector<ChildIdList> one;
     one.push_back(item.id);
     auto target = list.CommandTarget(std::move(one));
+    // Wine 8's rename builds the new path in a MAX_PATH buffer and renames to whatever fits
+    // (a name cut short, never the one typed), where Windows refuses with its box.
+    std::wstring directory;
+    if (RunningOnWine()) {
+        const std::wstring path =
+            DisplayNameOf(target.folder.Get(), target.items.front().Get(), SHGDN_FORPARSING);
+        const auto slash = path.find_last_of(L'\\');
+        if (slash != std::wstring::npos) directory = path.substr(0, slash);
+        if (slash != std::wstring::npos && slash + 1 + wcslen(info->item.pszText) >= MAX_PATH)
+            ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
+    }
     // The shell's own rename (the "rename" verb only starts an edit like this one, and
     // fails under Wine): on failure it reports, and the item keeps its old name.
     PITEMID_CHILD renamed = nullptr;
@@ -426,6 +447,17 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
         target.folder->SetNameOf(list.OwnerWindow(), target.items.front().Get(), info->item.pszText,
                                  SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     auto newId = ChildIdList::Adopt(renamed);
+    // Wine's rename shows no box when it fails, where Windows' shows one: the user gets the
+    // system's text for the error. A character no file name may hold it answers with
+    // "cancelled", as if a box had been shown and closed.
+    // A name already taken it answers with a bare E_FAIL.
+    if (FAILED(hr) && RunningOnWine()) {
+        if (hr == HRESULT_FROM_WIN32(ERROR_CANCELLED))
+            ThrowSystemError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME));
+        if (hr == E_FAIL && NameTaken(directory, info->item.pszText))
+            ThrowSystemError(HRESULT_FROM_WIN32(ERROR_ALREADY_EXISTS));
+        ThrowSystemError(hr);
+    }
     if (FAILED(hr)) return;
     list.ignoreNext_ = true;
     if (!newId || target.folder.Get() != list.folder_.Get()) {

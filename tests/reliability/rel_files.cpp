@@ -153,8 +153,10 @@ std::set<std::wstring> TrashNames() { return DiskNames(TrashFolder() + L"\\files
 void ClearTrash() {
     const char* unix = std::getenv("BW_TRASH");
     ASSERT_TRUE(unix && *unix) << "BW_TRASH not set: not in the test harness";
-    RunUnix("rm -rf " + ShellQuote(std::string(unix) + "/files") + " " +
-            ShellQuote(std::string(unix) + "/info"));
+    // The entries only: Wine makes the trash's two folders once a process and, should they
+    // vanish, goes on "recycling" into nothing (the file stays where it was, no error).
+    RunUnix("find " + ShellQuote(std::string(unix) + "/files") + " " +
+            ShellQuote(std::string(unix) + "/info") + " -mindepth 1 -maxdepth 1 -exec rm -rf {} +");
 }
 
 void Recycle(const std::wstring& path) {
