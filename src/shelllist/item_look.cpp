@@ -198,25 +198,25 @@ void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND 
             if (folder2_ && SUCCEEDED(folder2_->GetDefaultColumnState(column, &state)) &&
                 (state & SHCOLSTATE_HIDDEN))
                 continue;
-            ColumnSpec spec;
-            spec.kind = columns_.empty() ? ColumnSpec::Name : ColumnSpec::Shell;
-            spec.title = std::move(title);
-            spec.width = std::max(40, described.cxChar * averageChar);
-            spec.format = described.fmt & LVCFMT_JUSTIFYMASK;
-            spec.shellColumn = static_cast<int>(column);
-            columns_.push_back(std::move(spec));
+            ColumnSpec entry;
+            entry.kind = columns_.empty() ? ColumnSpec::Name : ColumnSpec::Shell;
+            entry.title = std::move(title);
+            entry.width = std::max(40, described.cxChar * averageChar);
+            entry.format = described.fmt & LVCFMT_JUSTIFYMASK;
+            entry.shellColumn = static_cast<int>(column);
+            columns_.push_back(std::move(entry));
         }
     }
     if (columns_.empty()) {
         const auto widths = ExplorerWidths();
         for (std::size_t i = 0; i < kOwnColumns.size(); ++i) {
-            ColumnSpec spec;
-            spec.kind = kOwnColumns[i].kind;
-            spec.title = kOwnColumns[i].title;
-            spec.width = remembered_[i] > 0 ? remembered_[i] : widths[i];
-            spec.format = kOwnColumns[i].format;
-            spec.shellColumn = static_cast<int>(i);
-            columns_.push_back(std::move(spec));
+            ColumnSpec entry;
+            entry.kind = kOwnColumns[i].kind;
+            entry.title = kOwnColumns[i].title;
+            entry.width = remembered_[i] > 0 ? remembered_[i] : widths[i];
+            entry.format = kOwnColumns[i].format;
+            entry.shellColumn = static_cast<int>(i);
+            columns_.push_back(std::move(entry));
         }
     }
 }
@@ -274,13 +274,13 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
     if (cells.size() < columns_.size()) cells.resize(columns_.size());
     auto& cell = cells[static_cast<std::size_t>(column)];
     if (!cell) {
-        const ColumnSpec& spec = columns_[static_cast<std::size_t>(column)];
-        if (spec.kind != ColumnSpec::Shell) {
-            cell = OwnCell(item, spec.kind);
+        const ColumnSpec& entry = columns_[static_cast<std::size_t>(column)];
+        if (entry.kind != ColumnSpec::Shell) {
+            cell = OwnCell(item, entry.kind);
         } else {
             SHELLDETAILS described{};
             HRESULT hr = E_FAIL;
-            const UINT number = static_cast<UINT>(spec.shellColumn);
+            const UINT number = static_cast<UINT>(entry.shellColumn);
             if (folder2_)
                 hr = folder2_->GetDetailsOf(item.id.Get(), number, &described);
             else if (details_)
