@@ -448,9 +448,9 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
                                  SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     auto newId = ChildIdList::Adopt(renamed);
     // Wine's rename shows no box when it fails, where Windows' shows one: the user gets the
-    // system's text for the error. A character no file name may hold it answers with
-    // "cancelled", as if a box had been shown and closed.
-    // A name already taken it answers with a bare E_FAIL.
+    // system's text for the error. Wine answers a character no file name may hold with
+    // "cancelled" (as if a box had been shown and closed), and a name already taken with a
+    // bare E_FAIL.
     if (FAILED(hr) && RunningOnWine()) {
         if (hr == HRESULT_FROM_WIN32(ERROR_CANCELLED))
             ThrowSystemError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME));

@@ -81,6 +81,7 @@ TEST_F(AccessFaults, NewFolderInAReadOnlyFolderShowsItsWarningExactly) {
         RemoveDirectoryW((locked_ + L"\\probe").c_str());
         GTEST_SKIP() << "the folder's mode does not hold here (root with its capabilities)";
     }
+    NoteFault("New folder in a read-only folder");
     Show(locked_);
     ASSERT_EQ(ListedNames(), std::vector<std::wstring>{L"inside.txt"});
     const auto before = TreeNames(root_);
@@ -106,6 +107,7 @@ TEST_F(AccessFaults, AFolderNobodyMayReadListsNothingAndLosesNothing) {
     ASSERT_TRUE(Chmod("000", locked_));
     if (ReadText(locked_ + L"\\inside.txt") == "inside")
         GTEST_SKIP() << "the folder's mode does not hold here (root with its capabilities)";
+    NoteFault("a folder nobody may read");
     Show(root_);
     bwtest::DialogAnswerer answerer(IDOK);
     SelectRows({L"locked"});
@@ -142,6 +144,7 @@ TEST_F(AccessFaults, ABinThatCannotTakeTheFileKeepsItWhereItWas) {
         RemoveDirectoryW((TrashFolder() + L"\\files\\probe").c_str());
         GTEST_SKIP() << "the bin's mode does not hold here (root with its capabilities)";
     }
+    NoteFault("a bin that cannot take the file");
     Show(root_);
     bwtest::DialogAnswerer yes(IDYES);
     SelectRows({L"outside.txt"});

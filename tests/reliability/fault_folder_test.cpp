@@ -81,6 +81,7 @@ TEST_F(FolderFaults, ShownFolderRemovedFromOutsideEmptiesTheListAndNewFolderSays
     ASSERT_EQ(List().ItemCount(), 4);
     // Wine will not remove a watched folder for a Windows program; a Unix one can.
     ASSERT_TRUE(RunUnix("rm -rf " + ShellQuote(UnixPath(shown_))));
+    NoteFault("the shown folder removed from outside");
     EXPECT_TRUE(bwtest::PumpUntil([&] { return List().ItemCount() == 0; }, kSettleMs))
         << "items of a removed folder still listed: " << List().ItemCount();
 
@@ -118,6 +119,7 @@ TEST_F(FolderFaults, ShownFolderRenamedFromOutsideLosesNothing) {
     const std::wstring moved = root_ + L"\\moved";
     ASSERT_TRUE(RunUnix("mv " + ShellQuote(UnixPath(shown_)) + " " +
                         ShellQuote(UnixPath(root_) + "/moved")));
+    NoteFault("the shown folder renamed from outside");
     bwtest::PumpUntil([] { return false; }, 500);
     std::printf("folder faults: a shown folder renamed from outside still lists %d items\n",
                 List().ItemCount());
@@ -143,6 +145,7 @@ TEST_F(FolderFaults, ShownFolderRemovedAndMadeAgainFromOutside) {
     ASSERT_TRUE(RunUnix("rm -rf " + ShellQuote(UnixPath(shown_)) + " && mkdir " +
                         ShellQuote(UnixPath(shown_)) + " && touch " +
                         ShellQuote(UnixPath(shown_) + "/new.txt")));
+    NoteFault("the shown folder removed and made again from outside");
     const bool followed =
         bwtest::PumpUntil([&] { return ListShowsExactly({L"new.txt"}); }, kSettleMs);
     std::printf("folder faults: a shown folder made again from outside is %s\n",
@@ -175,6 +178,7 @@ TEST_F(FolderFaults, NewFolderThatMadeNothingHereDoesNotHideTheNextChange) {
     int round = 0;
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.how);
+        NoteFault(std::string("New folder that makes nothing here: ") + c.how);
         c.prepare();
         {
             bwtest::DialogAnswerer answerer(IDOK);
@@ -214,6 +218,7 @@ TEST_F(FolderFaults, AShortcutWhoseTargetIsGoneOpensNothingAndKeepsEverything) {
     const auto before = TreeNames(root_);
     for (const wchar_t* link : {L"to folder.lnk", L"to file.lnk"}) {
         SCOPED_TRACE(Utf8(link));
+        NoteFault("a shortcut whose target is gone: " + Utf8(link));
         bwtest::DialogAnswerer answerer(IDCANCEL);
         SelectRows({link});
         ASSERT_EQ(List().SelectedIndices().size(), 1u);
@@ -250,6 +255,7 @@ TEST_F(FolderFaults, PathsBeyond260Characters) {
                         ShellQuote(above + "/" + decoyName) + " && touch " +
                         ShellQuote(above + "/" + Utf8(step) + "/deep.txt")));
     ASSERT_TRUE(Exists(decoy));
+    NoteFault("a path beyond 260 characters, a decoy where a cut path points");
     Show(shown_);
     SelectRows({L"a.txt"});
     PressListKey('C', true);  // on the clipboard, for a paste down there
@@ -319,6 +325,9 @@ TEST(ErrorBoxTexts, EveryCodeTheListCanRaiseGivesAClearText) {
                               static_cast<HRESULT>(0x8ABC1234)};
     for (HRESULT code : kCodes) {
         std::u16string message;
+        char code16[16];
+        std::snprintf(code16, sizeof code16, "0x%08lX", static_cast<unsigned long>(code));
+        NoteFault(std::string("error box for the code ") + code16);
         try {
             bw::ThrowSystemError(code);
         } catch (const bw::Error& e) {

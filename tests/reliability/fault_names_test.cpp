@@ -129,6 +129,7 @@ TEST_F(NameFaults, RenamingOntoATakenOrImpossibleNameKeepsTheOldNameAndLosesNoth
     Put(L"sub\\kept.txt");
     for (const std::wstring& name : kNames) {
         SCOPED_TRACE(Printable(name));
+        NoteFault("rename onto '" + Printable(name) + "'");
         Show(shown_);
         const auto before = Contents(root_);
         bwtest::DialogAnswerer answerer(IDOK);
@@ -163,6 +164,8 @@ TEST_F(NameFaults, CopyOrCutThenPasteIntoTheSameFolderKeepsTheFile) {
     for (const bool cut : {false, true}) {
         for (const int answer : {IDYES, IDNO}) {
             SCOPED_TRACE(std::string(cut ? "cut" : "copy") + (answer == IDYES ? ", yes" : ", no"));
+            NoteFault(std::string(cut ? "cut" : "copy") + " and paste into the same folder, " +
+                      (answer == IDYES ? "yes" : "no"));
             Show(shown_);
             const auto before = Contents(shown_);
             bwtest::DialogAnswerer answerer(answer);
@@ -199,6 +202,7 @@ TEST_F(NameFaults, NamesInNoAnsiCodePageSurviveEverything) {
                                    L"txt.exe",
                                    L"\x30c7\x30fc\x30bf.\x65e5\x672c"};
     for (const auto& name : kNames) Put(name);
+    for (const auto& name : kNames) NoteFault("a name in no ANSI code page: " + Printable(name));
     RegisterMarkerType();
     Show(shown_);
     for (const auto& name : kNames) EXPECT_GE(RowOf(name), 0) << Printable(name) << " not listed";
@@ -266,6 +270,7 @@ TEST_F(NameFaults, NamesOf255Characters) {
     const std::wstring at = L"C:\\" + longName;
     MakeFile(at, "long one");
     MakeFile(shown_ + L"\\" + longName, "long two");
+    NoteFault("names of 255 characters, at C:\\ and in a folder");
     struct Cleanup {
         ~Cleanup() {
             for (const wchar_t c : {L'n', L'm'})

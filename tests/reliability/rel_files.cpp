@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "winmain/dialog_answerer.h"
@@ -18,6 +19,8 @@ std::string Utf8(const std::wstring& text) {
                         nullptr, nullptr);
     return out;
 }
+
+void NoteFault(const std::string& what) { std::printf("fault injected: %s\n", what.c_str()); }
 
 std::wstring NewRoot(const std::wstring& name) {
     CreateDirectoryW(L"C:\\bwrel", nullptr);

@@ -39,6 +39,9 @@ void ClearTrash();
 // Sends a file to the bin without asking.
 void Recycle(const std::wstring& path);
 
+// One line "fault injected: <what>" for the report (tests/reliability/report).
+void NoteFault(const std::string& what);
+
 // UTF-8 for messages.
 std::string Utf8(const std::wstring& text);
 
