@@ -287,10 +287,13 @@ void MeasureMemory(Table& table, const Options& options) {
         bw::TViewStyle style;
         const char* measure;
         const char* title;
+        double target;
     };
+    const auto rawWalk = static_cast<bw::TViewStyle>(bench::kRawWalkStyle);
     for (const Style style :
-         {Style{bw::vsIcon, "memory_icon", "memory beyond id list, icons"},
-          Style{bw::vsReport, "memory_details", "memory beyond id list, details"}}) {
+         {Style{bw::vsIcon, "memory_icon", "memory beyond id list, icons", kMemoryTarget},
+          Style{bw::vsReport, "memory_details", "memory beyond id list, details", kMemoryTarget},
+          Style{rawWalk, "memory_walk", "memory beyond id list, raw walk", 0}}) {
         for (int size : options.sizes) {
             const std::wstring folder = options.root + L"\\n" + std::to_wstring(size);
             MemorySample sample;
@@ -317,7 +320,7 @@ void MeasureMemory(Table& table, const Options& options) {
             result.reps = 1;
             result.value = sample.BeyondIdList();
             result.unit = "B/item";
-            result.target = kMemoryTarget;
+            result.target = style.target;
             table.Add(result);
         }
     }

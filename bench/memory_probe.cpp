@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "list_host.h"
+#include "raw_floor.h"
 
 namespace bench {
 
@@ -50,22 +51,33 @@ int RunMemoryChild(const std::wstring& folder, const std::wstring& empty, bw::TV
     MemorySample sample;
     {
         ListHost host;
-        host.SetStyle(style);
+        if (static_cast<int>(style) != kRawWalkStyle) host.SetStyle(style);
         host.Show(empty);
         host.Pump(200);
         sample.privateEmpty = PrivateUsage();
         sample.committedEmpty = CommittedPrivate();
         sample.busyEmpty = HeapBusy();
-        host.Show(folder);
-        host.Pump(200);
+        std::vector<PITEMID_CHILD> kept;
+        double idBytes = 0;
+        if (static_cast<int>(style) == kRawWalkStyle) {
+            PIDLIST_ABSOLUTE parsed = ParseFolder(folder);
+            if (parsed) RawWalkKeepingIds(parsed, kept);
+            CoTaskMemFree(parsed);
+            host.Pump(200);
+            sample.items = static_cast<int>(kept.size());
+            for (auto* id : kept) idBytes += ILGetSize(id);
+        } else {
+            host.Show(folder);
+            host.Pump(200);
+            sample.items = host.List().ItemCount();
+            for (int i = 0; i < sample.items; ++i)
+                if (const auto* id = host.List().ItemId(i)) idBytes += ILGetSize(id->Get());
+        }
         sample.privateFull = PrivateUsage();
         sample.committedFull = CommittedPrivate();
         sample.busyFull = HeapBusy();
-        sample.items = host.List().ItemCount();
-        double idBytes = 0;
-        for (int i = 0; i < sample.items; ++i)
-            if (const auto* id = host.List().ItemId(i)) idBytes += ILGetSize(id->Get());
         sample.idListAverage = sample.items ? idBytes / sample.items : 0;
+        for (auto* id : kept) CoTaskMemFree(id);
     }
     FILE* file = _wfopen(out.c_str(), L"w");
     if (!file) return 1;

@@ -24,6 +24,10 @@ struct MemorySample {
     double BeyondIdList() const { return ItemBytes() - idListAverage; }
 };
 
+// The style value that measures the raw walk keeping the identifier lists instead of the
+// list: what the shell's own enumeration leaves behind per item.
+inline constexpr int kRawWalkStyle = -1;
+
 // In the child: lists `empty`, then `folder`, in `style`, and writes the sample to `out`.
 int RunMemoryChild(const std::wstring& folder, const std::wstring& empty, bw::TViewStyle style,
                    const std::wstring& out);

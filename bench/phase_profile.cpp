@@ -307,7 +307,7 @@ void ProfileCalls(IShellFolder* folder, const std::wstring& path,
     Cost("SHMapPIDLToSystemImageListIndex, files", mapIcon);
     for (std::size_t i = 0; i < std::min<std::size_t>(files.size(), 3); ++i) {
         SHFILEINFOW info{};
-        const std::wstring full = path + L"\\" + files[i]->key;
+        const std::wstring full = path + L"\\" + bw::ItemKey(folder, *files[i]);
         const double start = NowMs();
         SHGetFileInfoW(full.c_str(), 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON);
         fileInfoPath.ms += NowMs() - start;
@@ -316,22 +316,24 @@ void ProfileCalls(IShellFolder* folder, const std::wstring& path,
     Cost("SHGetFileInfoW(full path, SYSICONINDEX)", fileInfoPath);
     for (std::size_t i = 0; i < std::min<std::size_t>(files.size(), 200); ++i) {
         SHFILEINFOW info{};
+        const std::wstring name = bw::ItemKey(folder, *files[i]);
         const double start = NowMs();
-        SHGetFileInfoW(files[i]->key.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
+        SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
                        SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES);
         fileInfoType.ms += NowMs() - start;
         ++fileInfoType.calls;
     }
     Cost("SHGetFileInfoW(name, USEFILEATTRIBUTES)", fileInfoType);
     for (auto& item : items) {
+        const std::wstring name = bw::ItemKey(folder, item);
         const double start = NowMs();
         const int bytes =
-            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, item.key.c_str(),
-                         static_cast<int>(item.key.size()), nullptr, 0);
+            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.c_str(),
+                         static_cast<int>(name.size()), nullptr, 0);
         std::string key(static_cast<std::size_t>(bytes > 0 ? bytes : 0), '\0');
         if (bytes > 0)
-            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, item.key.c_str(),
-                         static_cast<int>(item.key.size()), reinterpret_cast<wchar_t*>(key.data()),
+            LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE, name.c_str(),
+                         static_cast<int>(name.size()), reinterpret_cast<wchar_t*>(key.data()),
                          bytes);
         lcmap.ms += NowMs() - start;
         ++lcmap.calls;
@@ -446,16 +448,24 @@ int ProfileFill(const std::wstring& path) {
 
     // The partial refresh's merge: the same listing with one item gone and one new.
     {
-        bw::Enumeration again = bw::EnumerateFolder(folder.Get(), nullptr, bw::FilterSet(), true);
+        bw::Enumeration listing = bw::EnumerateFolder(folder.Get(), nullptr, bw::FilterSet(), true);
         std::vector<bw::ShellItem> listed = found.items;
+        bw::Enumeration again;
+        for (std::size_t i = 0; i < listing.items.size(); ++i) {
+            if (i == listing.items.size() / 2) continue;
+            again.items.push_back(std::move(listing.items[i]));
+            again.keys.Add(listing.keys[i]);
+        }
         if (!again.items.empty()) {
-            again.items.erase(again.items.begin() + static_cast<long>(again.items.size() / 2));
             bw::ShellItem extra;
             extra.id = again.items.front().id;
-            extra.key = L"A new file that was not there.dat";
+            const std::wstring name = L"A new file that was not there.dat";
+            extra.keyHash = bw::KeyHashOf(name);
             again.items.push_back(std::move(extra));
+            again.keys.Add(name);
         }
-        const double merge = TimeMs([&] { bw::MergeRefresh(listed, std::move(again.items)); });
+        const double merge =
+            TimeMs([&] { bw::MergeRefresh(listed, std::move(again), folder.Get()); });
         Phase("MergeRefresh (-1 +1)", merge, n);
     }
     {
@@ -478,17 +488,16 @@ int ProfileFill(const std::wstring& path) {
     ProfileCalls(folder.Get(), fsPath, found.items);
 
     // Memory of the items as the list keeps them.
-    double keyChars = 0, keyCapacity = 0, idBytes = 0;
-    for (const auto& item : found.items) {
-        keyChars += static_cast<double>(item.key.size());
-        keyCapacity += static_cast<double>(item.key.capacity());
-        idBytes += ILGetSize(item.id.Get());
+    double keyChars = 0, idBytes = 0;
+    for (std::size_t i = 0; i < found.items.size(); ++i) {
+        keyChars += static_cast<double>(found.keys[i].size());
+        idBytes += ILGetSize(found.items[i].id.Get());
     }
     Line("  Memory of the items as the list keeps them:");
     Line(
-        "    sizeof(ShellItem) %u B; key: %.1f characters, capacity %.1f (heap block for > 7);"
-        " identifier list %.1f B on average",
-        static_cast<unsigned>(sizeof(bw::ShellItem)), keyChars / n, keyCapacity / n, idBytes / n);
+        "    sizeof(ShellItem) %u B (the key is not kept: %.1f characters on average while "
+        "listing); identifier list %.1f B on average",
+        static_cast<unsigned>(sizeof(bw::ShellItem)), keyChars / n, idBytes / n);
     {
         const double before = CommittedPrivate();
         std::vector<void*> blocks(100000);

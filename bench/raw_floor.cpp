@@ -18,6 +18,7 @@ IShellFolder* Bind(PCIDLIST_ABSOLUTE folder) {
     return bound;
 }
 
+// perItem(shell, child) returns true when it keeps the child (and frees it later).
 template <class PerItem>
 int Walk(PCIDLIST_ABSOLUTE folder, PerItem perItem) {
     IShellFolder* shell = Bind(folder);
@@ -35,8 +36,7 @@ int Walk(PCIDLIST_ABSOLUTE folder, PerItem perItem) {
                 PCUITEMID_CHILD child = batch[i];
                 SFGAOF attributes = bw::kListedAttributes;
                 shell->GetAttributesOf(1, &child, &attributes);
-                perItem(shell, child);
-                CoTaskMemFree(batch[i]);
+                if (!perItem(shell, batch[i])) CoTaskMemFree(batch[i]);
                 ++count;
             }
             if (hr != S_OK || fetched == 0) break;
@@ -60,7 +60,14 @@ PIDLIST_ABSOLUTE ParseFolder(const std::wstring& path) {
 }
 
 int RawWalk(PCIDLIST_ABSOLUTE folder) {
-    return Walk(folder, [](IShellFolder*, PCUITEMID_CHILD) {});
+    return Walk(folder, [](IShellFolder*, PCUITEMID_CHILD) { return false; });
+}
+
+int RawWalkKeepingIds(PCIDLIST_ABSOLUTE folder, std::vector<PITEMID_CHILD>& kept) {
+    return Walk(folder, [&](IShellFolder*, PITEMID_CHILD child) {
+        kept.push_back(child);
+        return true;
+    });
 }
 
 int RawWalkWithNames(PCIDLIST_ABSOLUTE folder) {
@@ -70,6 +77,7 @@ int RawWalkWithNames(PCIDLIST_ABSOLUTE folder) {
             wchar_t text[MAX_PATH];
             StrRetToBufW(&name, child, text, MAX_PATH);
         }
+        return false;
     });
 }
 

@@ -6,6 +6,7 @@
 #include <shlobj.h>
 
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -19,6 +20,8 @@ int RawWalk(PCIDLIST_ABSOLUTE folder);
 // The same walk asking each item for its parsing name in the folder too, as the list
 // does to key its items (for the profile).
 int RawWalkWithNames(PCIDLIST_ABSOLUTE folder);
+// The raw walk keeping every child's identifier list in `kept` (the caller frees them).
+int RawWalkKeepingIds(PCIDLIST_ABSOLUTE folder, std::vector<PITEMID_CHILD>& kept);
 // FindFirstFileW/FindNextFileW over directory\mask; returns the entries found that are
 // not directories.
 int RawWildcard(const std::wstring& directory, const std::wstring& mask);

@@ -230,14 +230,15 @@ const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
     auto& name = item.Shown().displayName;
     if (!name) {
         name = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_INFOLDER);
-        if (name->empty()) name = item.key;
+        if (name->empty()) name = Key(item);
     }
     return *name;
 }
 
 int ItemLook::Icon(ShellItem& item) const {
     if (item.icon >= 0) return item.icon;
-    const bool plainName = !item.key.empty() && item.key.rfind(L"::", 0) != 0;
+    const std::wstring key = Key(item);
+    const bool plainName = !key.empty() && key.rfind(L"::", 0) != 0;
     int icon = -1;
     if ((item.attributes & SFGAO_FILESYSTEM) && plainName && !(item.attributes & SFGAO_LINK)) {
         if (item.IsFolder()) {
@@ -246,9 +247,9 @@ int ItemLook::Icon(ShellItem& item) const {
             const bool custom =
                 !FindData(folder_.Get(), item.id.Get(), data) ||
                 (data.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
-            if (!custom) icon = IconByType(item.key, FILE_ATTRIBUTE_DIRECTORY);
-        } else if (!IconIsPerFile(LowerExtension(item.key))) {
-            icon = IconByType(item.key, FILE_ATTRIBUTE_NORMAL);
+            if (!custom) icon = IconByType(key, FILE_ATTRIBUTE_DIRECTORY);
+        } else if (!IconIsPerFile(LowerExtension(key))) {
+            icon = IconByType(key, FILE_ATTRIBUTE_NORMAL);
         }
     }
     if (icon < 0) icon = SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id.Get(), nullptr);
@@ -291,16 +292,18 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
     return *cell;
 }
 
-const std::wstring& ItemLook::TypeText(const ShellItem& item) {
+std::wstring ItemLook::Key(const ShellItem& item) const { return ItemKey(folder_.Get(), item); }
+
+const std::wstring& ItemLook::TypeText(const ShellItem& item, const std::wstring& key) {
     static const std::wstring systemFolder = L"System Folder";
     if (!(item.attributes & SFGAO_FILESYSTEM)) return systemFolder;
-    return TypeName(item.key, item.IsFolder());
+    return TypeName(key, item.IsFolder());
 }
 
 std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const {
     const bool fileSystem = (item.attributes & SFGAO_FILESYSTEM) != 0;
-    if (kind == ColumnSpec::Type) return TypeText(item);
-    if (!fileSystem || PathIsRootW(item.key.c_str())) return {};
+    if (kind == ColumnSpec::Type) return TypeText(item, Key(item));
+    if (!fileSystem || PathIsRootW(Key(item).c_str())) return {};
     WIN32_FIND_DATAW data{};
     if (!FindData(folder_.Get(), item.id.Get(), data)) return {};
     if (kind == ColumnSpec::Size) {

@@ -35,8 +35,11 @@ public:
     // Overlay (share, shortcut) and the dimmed look of ghosted items, as ListView states.
     static UINT State(const ShellItem& item);
     const std::wstring& Cell(ShellItem& item, int column) const;
-    // The Type column's text, shared by all items of one type and not kept on the item.
-    static const std::wstring& TypeText(const ShellItem& item);
+    // The Type column's text, shared by all items of one type and not kept on the item;
+    // `key` is the item's key.
+    static const std::wstring& TypeText(const ShellItem& item, const std::wstring& key);
+    // The item's key (its parsing name), asked of the folder.
+    std::wstring Key(const ShellItem& item) const;
 
     // A width the user gave one of the list's own columns: it stays for the rest of the run.
     void RememberOwnWidth(ColumnSpec::Kind kind, int width);

@@ -6,12 +6,29 @@
 #include <numeric>
 
 #include "core/errors.h"
+#include "core/key_hash.h"
 #include "core/shell_key_diff.h"
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/shell_text.h"
 
 namespace bw {
+
+std::wstring ItemKey(IShellFolder* folder, const ShellItem& item) {
+    return DisplayNameOf(folder, item.id.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING);
+}
+
+std::uint32_t KeyHashOf(std::wstring_view key) { return HashKey(key.data(), key.size()); }
+
+void KeyBlock::Add(std::wstring_view key) {
+    chars_.insert(chars_.end(), key.begin(), key.end());
+    ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
+}
+
+void KeyBlock::clear() {
+    chars_ = {};
+    ends_ = {};
+}
 
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem) {
@@ -39,9 +56,11 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
             item.attributes = attributes & kListedAttributes;
             if (!nonFileSystem && !(item.attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)))
                 continue;
-            item.key = DisplayNameOf(folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
-            if (!filter.Passes(item.IsFolder(), item.key)) continue;
+            const std::wstring key = DisplayNameOf(folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
+            if (!filter.Passes(item.IsFolder(), key)) continue;
+            item.keyHash = KeyHashOf(key);
             result.items.push_back(std::move(item));
+            result.keys.Add(key);
         }
         if (FAILED(hr)) {
             result.endError = hr;
@@ -49,6 +68,9 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
         }
         if (hr != S_OK || fetched == 0) break;
     }
+    // The listing is kept as long as the folder is shown: no room to spare.
+    if (result.items.capacity() - result.items.size() > result.items.size() / 16)
+        result.items.shrink_to_fit();
     return result;
 }
 
@@ -57,33 +79,36 @@ namespace {
 // A cheap first order close to what folders answer for their name column: folders first,
 // then names as the locale sorts them without regard to case. It only saves comparisons:
 // the folder's own comparison has the last word. The keys sit in one block, each behind a
-// byte for folder or file, and compare as bytes.
-std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items) {
+// byte for folder or file, and compare as bytes. `which` are the positions in items to
+// order, `names` their names in the same order.
+std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
+                                     const std::vector<std::size_t>& which, const KeyBlock& names) {
     constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
     std::vector<unsigned char> keys;
-    keys.reserve(items.size() * 48);
-    std::vector<std::uint32_t> start(items.size() + 1);
+    keys.reserve(which.size() * 48);
+    std::vector<std::uint32_t> start(which.size() + 1);
     unsigned char stack[512];
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = 0; i < which.size(); ++i) {
         start[i] = static_cast<std::uint32_t>(keys.size());
-        keys.push_back(items[i].IsFolder() ? 1 : 2);
-        const std::wstring& name = items[i].key;
+        keys.push_back(items[which[i]].IsFolder() ? 1 : 2);
+        const std::wstring_view name = names[i];
         const int size = static_cast<int>(name.size());
         // One call does for nearly every name; a long one asks for its size first.
-        int bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size,
-                                 reinterpret_cast<wchar_t*>(stack), sizeof stack);
+        int bytes = size == 0 ? 0
+                              : LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
+                                             reinterpret_cast<wchar_t*>(stack), sizeof stack);
         if (bytes > 0) {
             keys.insert(keys.end(), stack, stack + bytes);
-        } else if ((bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size, nullptr,
-                                         0)) > 0) {
+        } else if (size > 0 && (bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
+                                                     nullptr, 0)) > 0) {
             const std::size_t at = keys.size();
             keys.resize(at + static_cast<std::size_t>(bytes));
-            LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.c_str(), size,
+            LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
                          reinterpret_cast<wchar_t*>(keys.data() + at), bytes);
         }
     }
-    start[items.size()] = static_cast<std::uint32_t>(keys.size());
-    std::vector<std::size_t> order(items.size());
+    start[which.size()] = static_cast<std::uint32_t>(keys.size());
+    std::vector<std::size_t> order(which.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     const unsigned char* base = keys.data();
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -91,6 +116,7 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items) {
         const int byBytes = std::memcmp(base + start[a], base + start[b], std::min(lengthA, lengthB));
         return byBytes != 0 ? byBytes < 0 : lengthA < lengthB;
     });
+    for (std::size_t& at : order) at = which[at];
     return order;
 }
 
@@ -103,12 +129,27 @@ bool AllRanked(const std::vector<ShellItem>& items) {
                        [](const ShellItem& item) { return item.nameRank != ShellItem::kNoRank; });
 }
 
-std::vector<std::size_t> OrderByRank(const std::vector<ShellItem>& items) {
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+// The cheap first order by name. Items ranked by the last name sort keep their order among
+// themselves; the rest (appended or renamed since) follow, ordered by their names, so the
+// folder's comparison has two runs to merge.
+std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, IShellFolder* folder,
+                                        const KeyBlock* keys) {
+    if (keys && keys->size() == items.size()) {
+        std::vector<std::size_t> all(items.size());
+        std::iota(all.begin(), all.end(), std::size_t{0});
+        return OrderByName(items, all, *keys);
+    }
+    std::vector<std::size_t> order, unranked;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        (items[i].nameRank != ShellItem::kNoRank ? order : unranked).push_back(i);
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return items[a].nameRank < items[b].nameRank;
     });
+    if (unranked.empty()) return order;
+    KeyBlock names;
+    for (std::size_t i : unranked) names.Add(ItemKey(folder, items[i]));
+    const std::vector<std::size_t> rest = OrderByName(items, unranked, names);
+    order.insert(order.end(), rest.begin(), rest.end());
     return order;
 }
 
@@ -126,19 +167,19 @@ void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>&
 
 }  // namespace
 
-void RankByName(std::vector<ShellItem>& items, IShellFolder* folder) {
+void RankByName(std::vector<ShellItem>& items, IShellFolder* folder, const KeyBlock* keys) {
     if (AllRanked(items)) return;
-    std::vector<std::size_t> order = OrderByName(items);
+    std::vector<std::size_t> order = CheapNameOrder(items, folder, keys);
     SortByFolder(order, items, folder, 0, false);
     for (std::size_t i = 0; i < order.size(); ++i)
         items[order[i]].nameRank = static_cast<std::uint32_t>(i);
 }
 
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
-                                   bool descending, bool presortByName) {
+                                   bool descending, bool presortByName, const KeyBlock* keys) {
     std::vector<std::size_t> order;
     if (column == 0 && presortByName) {
-        order = AllRanked(items) ? OrderByRank(items) : OrderByName(items);
+        order = CheapNameOrder(items, folder, keys);
     } else {
         order.resize(items.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
@@ -156,14 +197,49 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
     return order;
 }
 
-std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed,
-                                      std::vector<ShellItem> found) {
-    std::vector<std::wstring_view> listedKeys, foundKeys;
+namespace {
+
+// An item's key as the refresh compares it: by hash first, then the identifier, and only
+// where the identifier changed (a file written since, say) by the name itself.
+struct RefreshKey {
+    std::uint32_t hash;
+    PCUITEMID_CHILD id;
+    std::wstring_view name;  // known for a fresh item only
+    bool named;
+    IShellFolder* folder;
+
+    std::wstring Name() const {
+        return named ? std::wstring(name) : DisplayNameOf(folder, id, SHGDN_INFOLDER | SHGDN_FORPARSING);
+    }
+    bool operator==(const RefreshKey& other) const {
+        if (hash != other.hash) return false;
+        const UINT size = ILGetSize(id);
+        if (size == ILGetSize(other.id) && std::memcmp(id, other.id, size) == 0) return true;
+        if (named && other.named) return name == other.name;
+        return Name() == other.Name();
+    }
+};
+
+struct RefreshKeyHash {
+    std::size_t operator()(const RefreshKey& key) const { return key.hash; }
+};
+
+}  // namespace
+
+std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, Enumeration latest,
+                                      IShellFolder* folder) {
+    std::vector<ShellItem>& found = latest.items;
+    std::vector<RefreshKey> listedKeys, foundKeys;
     listedKeys.reserve(listed.size());
     foundKeys.reserve(found.size());
-    for (const auto& item : listed) listedKeys.push_back(item.key);
-    for (const auto& item : found) foundKeys.push_back(item.key);
-    const KeyDiff diff = DiffKeys(listedKeys, foundKeys);
+    for (const auto& item : listed)
+        listedKeys.push_back({item.keyHash, item.id.Get(), {}, false, folder});
+    for (std::size_t j = 0; j < found.size(); ++j)
+        foundKeys.push_back({found[j].keyHash, found[j].id.Get(), latest.keys[j], true, folder});
+    const KeyDiff diff = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
+    listedKeys = {};
+    foundKeys = {};
+    latest.keys.clear();
 
     std::vector<std::size_t> newPosition(listed.size(), KeyDiff::kGone);
     std::vector<ShellItem> merged;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shelllist/file_filter_set.h"
@@ -30,9 +31,10 @@ struct ShownLook {
 
 struct ShellItem {
     ChildIdList id;
-    // The name that identifies the item in its folder (its parsing name there, for a file
-    // its file name). Cheap to get even where the display name is slow, as under Wine.
-    std::wstring key;
+    // The hash of the name that identifies the item in its folder (its parsing name there,
+    // for a file its file name). The name itself is not kept: ItemKey asks the folder,
+    // which is cheap even where the display name is slow, as under Wine.
+    std::uint32_t keyHash = 0;
     SFGAOF attributes = 0;
     // The item's place in the folder's own name order as last sorted (kNoRank when not
     // known: an item appended or renamed since). Breaks ties of the list's own columns.
@@ -48,7 +50,7 @@ struct ShellItem {
     ShellItem& operator=(ShellItem&&) noexcept = default;
     ShellItem(const ShellItem& other)
         : id(other.id),
-          key(other.key),
+          keyHash(other.keyHash),
           attributes(other.attributes),
           nameRank(other.nameRank),
           icon(other.icon),
@@ -75,8 +77,30 @@ struct ShellItem {
     }
 };
 
+// The item's key: its parsing name in its folder.
+std::wstring ItemKey(IShellFolder* folder, const ShellItem& item);
+std::uint32_t KeyHashOf(std::wstring_view key);
+
+// Names in one block, looked up by position: the keys of a fresh listing, kept only while
+// it is filtered, merged and sorted, so that no item holds a string of its own.
+class KeyBlock {
+public:
+    void Add(std::wstring_view key);
+    std::size_t size() const { return ends_.size(); }
+    std::wstring_view operator[](std::size_t i) const {
+        const std::uint32_t start = i == 0 ? 0 : ends_[i - 1];
+        return {chars_.data() + start, ends_[i] - start};
+    }
+    void clear();
+
+private:
+    std::vector<wchar_t> chars_;
+    std::vector<std::uint32_t> ends_;
+};
+
 struct Enumeration {
     std::vector<ShellItem> items;
+    KeyBlock keys;  // key i is the key of items[i]
     // An enumeration that started but ended with an error code keeps what it found.
     HRESULT endError = S_OK;
 };
@@ -90,18 +114,25 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 // Orders items by the folder's own comparison of `column` (CompareIDs). With
 // `presortByName` a cheap order by name comes first, so that sorting a fresh listing by name
 // costs about one comparison per item (where every item has a name rank, that is the
-// cheap order). Sorting by name leaves the items ranked. Returns the new order: element i is the old
+// cheap order). Sorting by name leaves the items ranked. `keys`, where given, holds the
+// items' keys in their present order (a fresh listing); otherwise the names the cheap
+// order needs are asked of the folder. Returns the new order: element i is the old
 // position of the item now at position i.
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
-                                   bool descending, bool presortByName);
+                                   bool descending, bool presortByName,
+                                   const KeyBlock* keys = nullptr);
 
 // Gives every item its rank in the folder's own name order, sorting a copy of the order by
-// the name where any item has none yet.
-void RankByName(std::vector<ShellItem>& items, IShellFolder* folder);
+// the name where any item has none yet (`keys` as for SortItems).
+void RankByName(std::vector<ShellItem>& items, IShellFolder* folder,
+                const KeyBlock* keys = nullptr);
 
 // Merges a new listing into the listed items: the items that are gone are removed and the
-// new ones appended at the end, unsorted. Kept items take the fresh identifier. Returns,
-// for each old position, the new one (or KeyDiff::kGone).
-std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, std::vector<ShellItem> found);
+// new ones appended at the end, unsorted. Items pair by their exact key (`folder` is asked
+// for a listed item's key where its hash matches but its identifier changed). Kept items
+// take the fresh identifier. Returns, for each old position, the new one (or
+// KeyDiff::kGone).
+std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, Enumeration found,
+                                      IShellFolder* folder);
 
 }  // namespace bw

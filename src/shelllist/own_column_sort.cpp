@@ -11,11 +11,18 @@ namespace {
 
 // The few distinct type texts of the items, ranked once as the locale sorts them without
 // regard to case (texts that compare equal share a rank), so that items compare integers.
-std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items) {
+std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShellFolder* folder,
+                                     const KeyBlock* keys) {
     std::vector<const std::wstring*> texts(items.size());
     std::map<const std::wstring*, std::uint32_t> rankOf;
+    const bool keysKnown = keys && keys->size() == items.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        texts[i] = &ItemLook::TypeText(items[i]);
+        // Only a file's type depends on its name.
+        const ShellItem& item = items[i];
+        const bool named = (item.attributes & SFGAO_FILESYSTEM) && !item.IsFolder();
+        texts[i] = &ItemLook::TypeText(item, !named    ? std::wstring()
+                                             : keysKnown ? std::wstring((*keys)[i])
+                                                         : ItemKey(folder, item));
         rankOf.emplace(texts[i], 0);
     }
     std::vector<const std::wstring*> distinct;
@@ -40,10 +47,11 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items) {
 }  // namespace
 
 std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFolder* folder,
-                                         const ItemLook& look, int column, bool descending) {
+                                         const ItemLook& look, int column, bool descending,
+                                         const KeyBlock* names) {
     const ColumnSpec::Kind kind = look.Columns()[static_cast<std::size_t>(column)].kind;
     // Equal values fall back on the folder's name order, known from the last sort by name.
-    RankByName(items, folder);
+    RankByName(items, folder, names);
     struct Key {
         bool folder;
         unsigned long long value;
@@ -51,7 +59,7 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
     };
     std::vector<Key> keys(items.size());
     std::vector<std::uint32_t> typeRanks;
-    if (kind == ColumnSpec::Type) typeRanks = TypeRanks(items);
+    if (kind == ColumnSpec::Type) typeRanks = TypeRanks(items, folder, names);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Key& key = keys[i];
         key.folder = items[i].IsFolder();

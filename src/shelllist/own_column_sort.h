@@ -18,6 +18,7 @@ namespace bw {
 // value, equal values by the folder's own name comparison. `column` is the position of the
 // column in `look`. Returns the new order as SortItems does.
 std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFolder* folder,
-                                         const ItemLook& look, int column, bool descending);
+                                         const ItemLook& look, int column, bool descending,
+                                         const KeyBlock* keys = nullptr);
 
 }  // namespace bw

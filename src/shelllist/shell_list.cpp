@@ -74,13 +74,14 @@ Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& dir
 
 }  // namespace
 
-std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh) {
+std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
+                                                  const KeyBlock* keys) {
     const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     const bool ownDetail = column.kind == ColumnSpec::Size || column.kind == ColumnSpec::Type ||
                            column.kind == ColumnSpec::Modified;
     if (ownDetail && RunningOnWine())
-        return SortByOwnColumn(items, folder, look, sortColumn, sortDescending);
-    return SortItems(items, folder, column.shellColumn, sortDescending, fresh);
+        return SortByOwnColumn(items, folder, look, sortColumn, sortDescending, keys);
+    return SortItems(items, folder, column.shellColumn, sortDescending, fresh, keys);
 }
 
 // ---- TPTShellLocator ---------------------------------------------------------------
@@ -182,7 +183,7 @@ void TPTShellList::Fill() {
         s.adapter.SetRows(static_cast<int>(s.items.size()));
         ThrowSystemError(found.endError);
     }
-    s.Sort(folder_.Get(), true);
+    s.Sort(folder_.Get(), true, &found.keys);
     s.adapter.SetRows(static_cast<int>(s.items.size()));
     if (!s.items.empty()) s.adapter.FocusRow(0, false);
     if (options_ & ptsloDynamicRefresh) s.watcher.Watch(s.shownPath, window_, kMsgFolderChanged);
@@ -200,7 +201,7 @@ void TPTShellList::Refresh() {
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
                                    (options_ & ptsloNonFilesystemAncestors) != 0);
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
-    const auto oldToNew = MergeRefresh(s.items, std::move(found.items));
+    const auto oldToNew = MergeRefresh(s.items, std::move(found), folder_.Get());
     s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew);
 }
 
@@ -290,7 +291,8 @@ void TPTShellList::CreateNewFolder(bool startRename) {
     // would cost a third of a millisecond per item under Wine.
     for (std::size_t row = s.items.size(); row-- > 0;) {
         ShellItem& item = s.items[row];
-        if (!item.IsFolder() || item.key != created) continue;
+        if (!item.IsFolder() || item.keyHash != KeyHashOf(created)) continue;
+        if (ItemKey(folder_.Get(), item) != created) continue;
         if (s.look.DisplayName(item) != created) continue;
         HWND list = s.adapter.Handle();
         ListView_SetItemState(list, -1, 0, LVIS_SELECTED);

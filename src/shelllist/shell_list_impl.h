@@ -41,7 +41,9 @@ struct TPTShellList::Impl {
 
     // Orders the items by the sort column; returns the new order (see SortItems). `fresh`
     // when the items are in the folder's listing order, not in an order of the list's own.
-    std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh);
+    // `keys`: the items' keys in their present order, for a fresh listing.
+    std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh,
+                                  const KeyBlock* keys = nullptr);
 };
 
 // The window side (shell_list_window.cpp).

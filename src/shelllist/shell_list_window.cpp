@@ -23,17 +23,21 @@ TPTShellList* ListOf(HWND window) {
     return reinterpret_cast<TPTShellList*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-const std::wstring& RowText(const ItemLook& look, ShellItem& item, const LVITEMW& request) {
+// `scratch` holds a text that is not kept on the item.
+const std::wstring& RowText(const ItemLook& look, ShellItem& item, const LVITEMW& request,
+                            std::wstring& scratch) {
     if (request.iSubItem > 0) return look.Cell(item, request.iSubItem);
     // Under Wine the small-icon and list styles measure every row's label, asking for the
     // text alone, before they draw a single row; the display name costs a third of a
     // millisecond there, so such requests get the cheap parsing name until the row is
     // drawn (a drawing request asks for the icon too).
     if (item.KnownDisplayName() || (request.mask & ~LVIF_TEXT)) return look.DisplayName(item);
-    return item.key;
+    scratch = look.Key(item);
+    return scratch;
 }
 
-LRESULT FindRow(const std::vector<ShellItem>& items, const NMLVFINDITEMW& find) {
+LRESULT FindRow(const ItemLook& look, const std::vector<ShellItem>& items,
+                const NMLVFINDITEMW& find) {
     if (!(find.lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.lvfi.psz) return -1;
     const std::wstring wanted = find.lvfi.psz;
     const int count = static_cast<int>(items.size());
@@ -45,7 +49,7 @@ LRESULT FindRow(const std::vector<ShellItem>& items, const NMLVFINDITEMW& find) 
         if (row >= count && !wrap) break;
         const ShellItem& item = items[static_cast<std::size_t>(row % count)];
         const std::wstring* known = item.KnownDisplayName();
-        const std::wstring& name = known ? *known : item.key;
+        const std::wstring name = known ? *known : look.Key(item);
         const bool match = (find.lvfi.flags & LVFI_PARTIAL)
                                ? _wcsnicmp(name.c_str(), wanted.c_str(), wanted.size()) == 0
                                : _wcsicmp(name.c_str(), wanted.c_str()) == 0;
@@ -269,9 +273,11 @@ LRESULT ShellListWindow::Notify(TPTShellList& list, NMHDR* header) {
             if (request.iItem < 0 || static_cast<std::size_t>(request.iItem) >= s.items.size())
                 return 0;
             ShellItem& item = s.items[static_cast<std::size_t>(request.iItem)];
-            if ((request.mask & LVIF_TEXT) && request.pszText && request.cchTextMax > 0)
-                lstrcpynW(request.pszText, RowText(s.look, item, request).c_str(),
+            if ((request.mask & LVIF_TEXT) && request.pszText && request.cchTextMax > 0) {
+                std::wstring scratch;
+                lstrcpynW(request.pszText, RowText(s.look, item, request, scratch).c_str(),
                           request.cchTextMax);
+            }
             if (request.mask & LVIF_IMAGE) request.iImage = s.look.Icon(item);
             if (request.mask & LVIF_STATE)
                 request.state |=
@@ -279,7 +285,7 @@ LRESULT ShellListWindow::Notify(TPTShellList& list, NMHDR* header) {
             return 0;
         }
         case LVN_ODFINDITEMW:
-            return FindRow(s.items, *reinterpret_cast<NMLVFINDITEMW*>(header));
+            return FindRow(s.look, s.items, *reinterpret_cast<NMLVFINDITEMW*>(header));
         case NM_DBLCLK:
             if (list.OnDblClick) list.OnDblClick(&list);
             return 0;
@@ -475,7 +481,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
         newId = AdoptChild(parsed.Release());
     }
     item.id = std::move(newId);
-    item.key = DisplayNameOf(list.folder_.Get(), item.id.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING);
+    item.keyHash = KeyHashOf(ItemKey(list.folder_.Get(), item));
     item.nameRank = ShellItem::kNoRank;
     item.ForgetLook();
     s.adapter.RedrawRow(row);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
+
+#include "core/key_hash.h"
 
 namespace {
 
@@ -33,6 +36,40 @@ TEST(DiffKeys, DuplicateKeysPairOneToOne) {
 TEST(DiffKeys, EmptySides) {
     EXPECT_EQ(bw::DiffKeys(Keys{}, Keys{u"a"}).added, (std::vector<std::size_t>{0}));
     EXPECT_EQ(bw::DiffKeys(Keys{u"a"}, Keys{}).matchOfListed, (std::vector<std::size_t>{kGone}));
+}
+
+// The list pairs items by a 32-bit hash of the key and lets equality decide: a hash shared
+// by different keys must never pair them.
+TEST(DiffKeys, EqualityDecidesWhereHashesCollide) {
+    struct SameHash {
+        std::size_t operator()(std::u16string_view) const { return 7; }
+    };
+    const auto diff = bw::DiffKeys<std::u16string_view, SameHash>(Keys{u"a", u"b", u"c"},
+                                                                  Keys{u"c", u"d", u"a"});
+    EXPECT_EQ(diff.matchOfListed, (std::vector<std::size_t>{2, kGone, 0}));
+    EXPECT_EQ(diff.added, (std::vector<std::size_t>{1}));
+}
+
+TEST(HashKey, DependsOnEveryUnitAndSpreadsIntoLowBits) {
+    const std::u16string a = u"Report 2024.TXT", b = u"Report 2024.TXu", c = u"report 2024.TXT";
+    EXPECT_EQ(bw::HashKey(a.data(), a.size()), bw::HashKey(a.data(), a.size()));
+    EXPECT_NE(bw::HashKey(a.data(), a.size()), bw::HashKey(b.data(), b.size()));
+    EXPECT_NE(bw::HashKey(a.data(), a.size()), bw::HashKey(c.data(), c.size()));
+    // A unit's high byte counts (non-ANSI names differ only there).
+    const std::u16string d = u"\u0410", e = u"\u0510";
+    EXPECT_NE(bw::HashKey(d.data(), d.size()), bw::HashKey(e.data(), e.size()));
+    // Names that differ in a digit fill a 1,024-slot table by their low bits alone.
+    std::vector<bool> used(1024);
+    int distinct = 0;
+    for (int i = 0; i < 512; ++i) {
+        const std::u16string name = u"file" + std::u16string(1, u'0' + i % 10) +
+                                    std::u16string(1, u'0' + i / 10 % 10) +
+                                    std::u16string(1, u'0' + i / 100) + u".dat";
+        const auto slot = bw::HashKey(name.data(), name.size()) & 1023u;
+        if (!used[slot]) ++distinct;
+        used[slot] = true;
+    }
+    EXPECT_GT(distinct, 380);  // a random spread fills about 401
 }
 
 }  // namespace

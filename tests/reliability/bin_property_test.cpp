@@ -376,10 +376,11 @@ protected:
                 what = Step(random, binErased);
                 Settle();
                 for (const auto& box : answerer.Seen())
-                    if (box.title == bw::Application.Title())
+                    if (box.title == bw::Application.Title()) {
                         EXPECT_TRUE(FollowsPeriodRule(BoxText(box)))
                             << "seed " << seed << ", step " << step << ": box '"
                             << Utf8(BoxText(box)) << "'";
+                    }
                 if (answerer.Count())
                     what += " (" + std::to_string(answerer.Count()) +
                             (answer == IDYES ? " box(es) answered yes)" : " box(es) answered no)");

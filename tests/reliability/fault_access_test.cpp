@@ -67,8 +67,9 @@ protected:
     }
     static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
         for (const auto& box : boxes)
-            if (box.title == bw::Application.Title() || box.title == L"Warning")
+            if (box.title == bw::Application.Title() || box.title == L"Warning") {
                 EXPECT_TRUE(FollowsPeriodRule(BoxText(box))) << Utf8(BoxText(box));
+            }
     }
 
     std::wstring root_, locked_;

@@ -61,9 +61,10 @@ protected:
     static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
         for (const auto& box : boxes) {
             const std::wstring text = BoxText(box);
-            if (box.title == bw::Application.Title() || box.title == L"Warning")
+            if (box.title == bw::Application.Title() || box.title == L"Warning") {
                 EXPECT_TRUE(FollowsPeriodRule(text))
                     << "box '" << Utf8(box.title) << "': '" << Utf8(text) << "'";
+            }
         }
     }
     bool ListShowsExactly(const std::set<std::wstring>& names) {

@@ -81,8 +81,9 @@ protected:
     void Put(const std::wstring& name) { MakeFile(shown_ + L"\\" + name, "content:" + Utf8(name)); }
     static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
         for (const auto& box : boxes)
-            if (box.title == bw::Application.Title() || box.title == L"Warning")
+            if (box.title == bw::Application.Title() || box.title == L"Warning") {
                 EXPECT_TRUE(FollowsPeriodRule(BoxText(box))) << Utf8(BoxText(box));
+            }
     }
     // A file type whose default command copies the file it opens to <root>\opened.bin.
     void RegisterMarkerType() {
@@ -143,7 +144,9 @@ TEST_F(NameFaults, RenamingOntoATakenOrImpossibleNameKeepsTheOldNameAndLosesNoth
         EXPECT_EQ(after, before) << "the files changed";
         EXPECT_GE(RowOf(L"a.txt"), 0) << "the old name is not listed";
         // An empty text ends the edit like Esc.
-        if (!name.empty()) EXPECT_GE(answerer.Count(), 1) << "no box says why the name stays";
+        if (!name.empty()) {
+            EXPECT_GE(answerer.Count(), 1) << "no box says why the name stays";
+        }
         ExpectClearBoxes(answerer.Seen());
         // What a rename did wrong is put back, so the next name starts from the same files.
         if (after != before) {

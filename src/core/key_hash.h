@@ -1,0 +1,27 @@
+#pragma once
+// A 32-bit hash of an item's key (its parsing name), kept on every listed item in place of
+// the name itself: the partial refresh pairs items by it and confirms each pair exactly.
+// FNV-1a over the UTF-16 units, then a finalizer that spreads every bit into the low ones
+// a power-of-two table uses.
+#include <cstddef>
+#include <cstdint>
+
+namespace bw {
+
+template <class Char>
+constexpr std::uint32_t HashKey(const Char* text, std::size_t length) {
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < length; ++i) {
+        const auto unit = static_cast<std::uint32_t>(text[i]) & 0xFFFFu;
+        hash = (hash ^ (unit & 0xFFu)) * 16777619u;
+        hash = (hash ^ (unit >> 8)) * 16777619u;
+    }
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    hash *= 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    return hash;
+}
+
+}  // namespace bw
