@@ -71,7 +71,7 @@ int RunMemoryChild(const std::wstring& folder, const std::wstring& empty, bw::TV
             host.Pump(200);
             sample.items = host.List().ItemCount();
             for (int i = 0; i < sample.items; ++i)
-                if (const auto* id = host.List().ItemId(i)) idBytes += ILGetSize(id->Get());
+                if (PCUITEMID_CHILD id = host.List().ItemId(i)) idBytes += ILGetSize(id);
         }
         sample.privateFull = PrivateUsage();
         sample.committedFull = CommittedPrivate();

@@ -263,7 +263,7 @@ void ProfileCalls(IShellFolder* folder, const std::wstring& path,
     auto names = [&](const std::vector<bw::ShellItem*>& sample, const char* kind) {
         counting->costs.Clear();
         for (std::size_t i = 0; i < std::min<std::size_t>(sample.size(), 200); ++i) {
-            PCUITEMID_CHILD child = sample[i]->id.Get();
+            PCUITEMID_CHILD child = sample[i]->id;
             STRRET name{};
             if (SUCCEEDED(counting->GetDisplayNameOf(child, SHGDN_INFOLDER, &name)))
                 bw::TakeStrRet(name, child);
@@ -281,11 +281,11 @@ void ProfileCalls(IShellFolder* folder, const std::wstring& path,
     names(folders, "folders");
     counting->costs.Clear();
     for (std::size_t i = 1; i < items.size(); ++i)
-        counting->CompareIDs(0, items[i - 1].id.Get(), items[i].id.Get());
+        counting->CompareIDs(0, items[i - 1].id, items[i].id);
     Cost("CompareIDs(column 0), neighbours", counting->costs.compareIds);
     counting->costs.compareIds = {};
     for (std::size_t i = 1; i < items.size(); ++i)
-        counting->CompareIDs(1, items[i - 1].id.Get(), items[i].id.Get());
+        counting->CompareIDs(1, items[i - 1].id, items[i].id);
     Cost("CompareIDs(column 1), neighbours", counting->costs.compareIds);
     counting->Release();
 
@@ -293,14 +293,14 @@ void ProfileCalls(IShellFolder* folder, const std::wstring& path,
     for (auto& item : items) {
         WIN32_FIND_DATAW data;
         const double start = NowMs();
-        SHGetDataFromIDListW(folder, item.id.Get(), SHGDFIL_FINDDATA, &data, sizeof data);
+        SHGetDataFromIDListW(folder, item.id, SHGDFIL_FINDDATA, &data, sizeof data);
         findData.ms += NowMs() - start;
         ++findData.calls;
     }
     Cost("SHGetDataFromIDListW(FINDDATA)", findData);
     for (std::size_t i = 0; i < std::min<std::size_t>(files.size(), 20); ++i) {
         const double start = NowMs();
-        SHMapPIDLToSystemImageListIndex(folder, files[i]->id.Get(), nullptr);
+        SHMapPIDLToSystemImageListIndex(folder, files[i]->id, nullptr);
         mapIcon.ms += NowMs() - start;
         ++mapIcon.calls;
     }
@@ -464,8 +464,9 @@ int ProfileFill(const std::wstring& path) {
             again.items.push_back(std::move(extra));
             again.keys.Add(name);
         }
-        const double merge =
-            TimeMs([&] { bw::MergeRefresh(listed, std::move(again), folder.Get()); });
+        bw::IdPool listedIds;
+        const double merge = TimeMs(
+            [&] { bw::MergeRefresh(listed, listedIds, std::move(again), folder.Get()); });
         Phase("MergeRefresh (-1 +1)", merge, n);
     }
     {
@@ -491,7 +492,7 @@ int ProfileFill(const std::wstring& path) {
     double keyChars = 0, idBytes = 0;
     for (std::size_t i = 0; i < found.items.size(); ++i) {
         keyChars += static_cast<double>(found.keys[i].size());
-        idBytes += ILGetSize(found.items[i].id.Get());
+        idBytes += ILGetSize(found.items[i].id);
     }
     Line("  Memory of the items as the list keeps them:");
     Line(

@@ -128,11 +128,11 @@ private:
         HWND owner = list_.OwnerWindow();
         if (row == kFolderSpace)
             return DropSiteForFolder(owner, list_.ShownFolder(), list_.Folder.IdList().Get());
-        const ChildIdList* id = list_.ItemId(row);
-        if (!id || !*id) return nullptr;
-        const auto item = IdListAppend(list_.Folder.IdList().Get(), id->Get());
+        PCUITEMID_CHILD id = list_.ItemId(row);
+        if (!id) return nullptr;
+        const auto item = IdListAppend(list_.Folder.IdList().Get(), id);
         std::vector<ChildIdList> one;
-        one.push_back(*id);
+        one.push_back(ChildIdList::Clone(id));
         auto target = list_.CommandTarget(std::move(one));
         if (!target.folder || target.items.empty()) return nullptr;
         return DropSiteForItem(owner, target.folder.Get(), target.items.front().Get(), item.Get());

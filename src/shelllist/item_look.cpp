@@ -229,7 +229,7 @@ void ItemLook::RememberOwnWidth(ColumnSpec::Kind kind, int width) {
 const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
     auto& name = item.Shown().displayName;
     if (!name) {
-        name = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_INFOLDER);
+        name = DisplayNameOf(folder_.Get(), item.id, SHGDN_INFOLDER);
         if (name->empty()) name = Key(item);
     }
     return *name;
@@ -245,14 +245,14 @@ int ItemLook::Icon(ShellItem& item) const {
             // Folders marked read-only or system may carry their own icon (desktop.ini).
             WIN32_FIND_DATAW data{};
             const bool custom =
-                !FindData(folder_.Get(), item.id.Get(), data) ||
+                !FindData(folder_.Get(), item.id, data) ||
                 (data.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
             if (!custom) icon = IconByType(key, FILE_ATTRIBUTE_DIRECTORY);
         } else if (!IconIsPerFile(LowerExtension(key))) {
             icon = IconByType(key, FILE_ATTRIBUTE_NORMAL);
         }
     }
-    if (icon < 0) icon = SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id.Get(), nullptr);
+    if (icon < 0) icon = SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id, nullptr);
     item.icon = icon < 0 ? 0 : icon;
     return item.icon;
 }
@@ -283,10 +283,10 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
             HRESULT hr = E_FAIL;
             const UINT number = static_cast<UINT>(entry.shellColumn);
             if (folder2_)
-                hr = folder2_->GetDetailsOf(item.id.Get(), number, &described);
+                hr = folder2_->GetDetailsOf(item.id, number, &described);
             else if (details_)
-                hr = details_->GetDetailsOf(item.id.Get(), number, &described);
-            cell = SUCCEEDED(hr) ? TakeStrRet(described.str, item.id.Get()) : std::wstring();
+                hr = details_->GetDetailsOf(item.id, number, &described);
+            cell = SUCCEEDED(hr) ? TakeStrRet(described.str, item.id) : std::wstring();
         }
     }
     return *cell;
@@ -305,7 +305,7 @@ std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) con
     if (kind == ColumnSpec::Type) return TypeText(item, Key(item));
     if (!fileSystem || PathIsRootW(Key(item).c_str())) return {};
     WIN32_FIND_DATAW data{};
-    if (!FindData(folder_.Get(), item.id.Get(), data)) return {};
+    if (!FindData(folder_.Get(), item.id, data)) return {};
     if (kind == ColumnSpec::Size) {
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
         const auto bytes =

@@ -14,8 +14,30 @@
 
 namespace bw {
 
+PCUITEMID_CHILD IdPool::Add(PCUITEMID_CHILD id) {
+    if (!id) return nullptr;
+    const std::size_t size = ILGetSize(id);
+    const std::size_t room = (size + 3) & ~std::size_t{3};
+    if (blocks_.empty() || used_ + room > blockSize_) {
+        // Blocks grow from 16 KB for a small folder to 1 MB for a large one.
+        constexpr std::size_t kFirst = 16 * 1024, kLargest = 1024 * 1024;
+        blockSize_ = std::max(room, blocks_.empty() ? kFirst : std::min(blockSize_ * 2, kLargest));
+        blocks_.push_back(std::make_unique<BYTE[]>(blockSize_));
+        used_ = 0;
+    }
+    BYTE* at = blocks_.back().get() + used_;
+    std::memcpy(at, id, size);
+    used_ += room;
+    return reinterpret_cast<PCUITEMID_CHILD>(at);
+}
+
+void IdPool::Clear() {
+    std::vector<std::unique_ptr<BYTE[]>>().swap(blocks_);
+    blockSize_ = used_ = 0;
+}
+
 std::wstring ItemKey(IShellFolder* folder, const ShellItem& item) {
-    return DisplayNameOf(folder, item.id.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING);
+    return DisplayNameOf(folder, item.id, SHGDN_INFOLDER | SHGDN_FORPARSING);
 }
 
 std::uint32_t KeyHashOf(std::wstring_view key) { return HashKey(key.data(), key.size()); }
@@ -47,10 +69,10 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
         std::vector<ChildIdList> owned;
         owned.reserve(fetched);
         for (ULONG i = 0; i < fetched; ++i) owned.push_back(ChildIdList::Adopt(batch[i]));
-        for (auto& id : owned) {
+        for (const auto& id : owned) {
             ShellItem item;
-            item.id = std::move(id);
-            PCUITEMID_CHILD child = item.id.Get();
+            PCUITEMID_CHILD child = id.Get();
+            if (!child) continue;
             SFGAOF attributes = kListedAttributes;
             if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
             item.attributes = attributes & kListedAttributes;
@@ -59,6 +81,7 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
             const std::wstring key = DisplayNameOf(folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
             if (!filter.Passes(item.IsFolder(), key)) continue;
             item.keyHash = KeyHashOf(key);
+            item.id = result.ids.Add(child);
             result.items.push_back(std::move(item));
             result.keys.Add(key);
         }
@@ -158,7 +181,7 @@ void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>&
                   IShellFolder* folder, int column, bool descending) {
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {
-        const HRESULT hr = folder->CompareIDs(how, items[a].id.Get(), items[b].id.Get());
+        const HRESULT hr = folder->CompareIDs(how, items[a].id, items[b].id);
         if (FAILED(hr)) return false;
         const short sign = static_cast<short>(HRESULT_CODE(hr));
         return descending ? sign > 0 : sign < 0;
@@ -226,16 +249,16 @@ struct RefreshKeyHash {
 
 }  // namespace
 
-std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, Enumeration latest,
-                                      IShellFolder* folder) {
+std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
+                                      Enumeration latest, IShellFolder* folder) {
     std::vector<ShellItem>& found = latest.items;
     std::vector<RefreshKey> listedKeys, foundKeys;
     listedKeys.reserve(listed.size());
     foundKeys.reserve(found.size());
     for (const auto& item : listed)
-        listedKeys.push_back({item.keyHash, item.id.Get(), {}, false, folder});
+        listedKeys.push_back({item.keyHash, item.id, {}, false, folder});
     for (std::size_t j = 0; j < found.size(); ++j)
-        foundKeys.push_back({found[j].keyHash, found[j].id.Get(), latest.keys[j], true, folder});
+        foundKeys.push_back({found[j].keyHash, found[j].id, latest.keys[j], true, folder});
     const KeyDiff diff = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
     listedKeys = {};
     foundKeys = {};
@@ -251,13 +274,14 @@ std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, Enumeratio
         ShellItem& fresh = found[match];
         if (fresh.attributes != item.attributes) item.ForgetLook();
         item.ForgetCells();  // sizes and dates may have changed
-        item.id = std::move(fresh.id);
+        item.id = fresh.id;
         item.attributes = fresh.attributes;
         newPosition[i] = merged.size();
         merged.push_back(std::move(item));
     }
     for (std::size_t j : diff.added) merged.push_back(std::move(found[j]));
     listed = std::move(merged);
+    listedIds = std::move(latest.ids);
     return newPosition;
 }
 

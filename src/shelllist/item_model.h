@@ -29,8 +29,24 @@ struct ShownLook {
     std::vector<std::optional<std::wstring>> cells;  // details columns after the name
 };
 
+// Copies of identifier lists packed one after another in a few large blocks: a listing of
+// 100,000 items holds its identifiers in some dozen allocations instead of 100,000, with
+// no heap block around each and no holes left between them in the heap. A copy stays where
+// it is until the pool is cleared or destroyed; moving the pool keeps it in place.
+class IdPool {
+public:
+    PCUITEMID_CHILD Add(PCUITEMID_CHILD id);
+    void Clear();
+
+private:
+    std::vector<std::unique_ptr<BYTE[]>> blocks_;
+    std::size_t blockSize_ = 0, used_ = 0;
+};
+
 struct ShellItem {
-    ChildIdList id;
+    // The item's identifier list inside its folder. It lives in the list's IdPool (or the
+    // listing's, see Enumeration); copying the item copies the reference only.
+    PCUITEMID_CHILD id = nullptr;
     // The hash of the name that identifies the item in its folder (its parsing name there,
     // for a file its file name). The name itself is not kept: ItemKey asks the folder,
     // which is cheap even where the display name is slow, as under Wine.
@@ -100,6 +116,7 @@ private:
 
 struct Enumeration {
     std::vector<ShellItem> items;
+    IdPool ids;     // the items' identifier lists
     KeyBlock keys;  // key i is the key of items[i]
     // An enumeration that started but ended with an error code keeps what it found.
     HRESULT endError = S_OK;
@@ -131,8 +148,9 @@ void RankByName(std::vector<ShellItem>& items, IShellFolder* folder,
 // new ones appended at the end, unsorted. Items pair by their exact key (`folder` is asked
 // for a listed item's key where its hash matches but its identifier changed). Kept items
 // take the fresh identifier. Returns, for each old position, the new one (or
-// KeyDiff::kGone).
-std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, Enumeration found,
-                                      IShellFolder* folder);
+// KeyDiff::kGone). Afterwards every listed item's identifier is in `listedIds`, which took
+// over the new listing's pool: what `listedIds` held before is gone.
+std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
+                                      Enumeration found, IShellFolder* folder);
 
 }  // namespace bw

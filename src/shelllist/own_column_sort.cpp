@@ -70,7 +70,7 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
         }
         WIN32_FIND_DATAW data{};
         const bool found = SUCCEEDED(
-            SHGetDataFromIDListW(folder, items[i].id.Get(), SHGDFIL_FINDDATA, &data, sizeof data));
+            SHGetDataFromIDListW(folder, items[i].id, SHGDFIL_FINDDATA, &data, sizeof data));
         if (kind == ColumnSpec::Size && found && !key.folder)
             key.value =
                 (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;

@@ -160,6 +160,8 @@ void TPTShellList::Fill() {
     s.watcher.Stop();
     ignoreNext_ = false;  // a new watch: no notification of ours is on its way
     s.items.clear();
+    s.ids.Clear();
+    s.renamedIds.Clear();
     s.adapter.Clear();
     folder_.Reset();
     s.shownPath.clear();
@@ -179,6 +181,7 @@ void TPTShellList::Fill() {
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
                                    (options_ & ptsloNonFilesystemAncestors) != 0);
     s.items = std::move(found.items);
+    s.ids = std::move(found.ids);
     if (FAILED(found.endError)) {
         s.adapter.SetRows(static_cast<int>(s.items.size()));
         ThrowSystemError(found.endError);
@@ -201,7 +204,8 @@ void TPTShellList::Refresh() {
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
                                    (options_ & ptsloNonFilesystemAncestors) != 0);
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
-    const auto oldToNew = MergeRefresh(s.items, std::move(found), folder_.Get());
+    const auto oldToNew = MergeRefresh(s.items, s.ids, std::move(found), folder_.Get());
+    s.renamedIds.Clear();  // every item took the identifier just listed
     s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew);
 }
 
@@ -318,10 +322,10 @@ void TPTShellList::OpenSelection() {
     }
     ShellItem& item = s.items[static_cast<std::size_t>(rows.front())];
     if (item.IsFolder()) {
-        Folder.ShowIdList(IdListAppend(s.shownId.Get(), item.id.Get()));
+        Folder.ShowIdList(IdListAppend(s.shownId.Get(), item.id));
         return;
     }
-    const std::wstring path = DisplayNameOf(folder_.Get(), item.id.Get(), SHGDN_FORPARSING);
+    const std::wstring path = DisplayNameOf(folder_.Get(), item.id, SHGDN_FORPARSING);
     if (EndsWithLnk(path)) {
         if (auto directory = ShortcutDirectory(OwnerWindow(), path)) {
             Folder.ShowIdList(std::move(*directory));
@@ -329,7 +333,7 @@ void TPTShellList::OpenSelection() {
         }
     }
     std::vector<ChildIdList> one;
-    one.push_back(item.id);
+    one.push_back(ChildIdList::Clone(item.id));
     auto target = CommandTarget(std::move(one));
     InvokeDefault(OwnerWindow(), target.folder.Get(), target.items);
 }
@@ -364,16 +368,16 @@ std::u16string TPTShellList::ItemName(int index) const {
     return ToU16(impl_->look.DisplayName(impl_->items[static_cast<std::size_t>(index)]));
 }
 
-const ChildIdList* TPTShellList::ItemId(int index) const {
+PCUITEMID_CHILD TPTShellList::ItemId(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= impl_->items.size()) return nullptr;
-    return &impl_->items[static_cast<std::size_t>(index)].id;
+    return impl_->items[static_cast<std::size_t>(index)].id;
 }
 
 std::vector<ChildIdList> TPTShellList::SelectedItems() const {
     std::vector<ChildIdList> items;
     for (int row : SelectedIndices())
         if (static_cast<std::size_t>(row) < impl_->items.size())
-            items.push_back(impl_->items[static_cast<std::size_t>(row)].id);
+            items.push_back(ChildIdList::Clone(impl_->items[static_cast<std::size_t>(row)].id));
     return items;
 }
 

@@ -136,9 +136,10 @@ public:
     HWND OwnerWindow() const;
     int FocusedIndex() const;
     std::vector<int> SelectedIndices() const;
-    // The item at a position: its display name (fetched now if not yet shown) and its id.
+    // The item at a position: its display name (fetched now if not yet shown) and its id
+    // (null outside the list; valid until the list changes).
     std::u16string ItemName(int index) const;
-    const ChildIdList* ItemId(int index) const;
+    PCUITEMID_CHILD ItemId(int index) const;
     std::vector<ChildIdList> SelectedItems() const;
     // The folder to run shell commands on these items through, and their ids there.
     HoldingFolder CommandTarget(std::vector<ChildIdList> items) const;

@@ -22,6 +22,9 @@ struct TPTShellList::Impl {
     WNDPROC listViewProc = nullptr;  // the ListView's own procedure, under ours
     ItemLook look;
     std::vector<ShellItem> items;
+    // The identifier lists of the items: those of the last listing, and those the items
+    // renamed since took.
+    IdPool ids, renamedIds;
     ChangeWatcher watcher;
 
     // The folder as the last refill found it.

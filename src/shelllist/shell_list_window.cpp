@@ -410,7 +410,7 @@ bool ShellListWindow::BeginLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     if ((item.attributes & kRenamable) != kRenamable) return false;
     s.editing = true;
     const std::wstring editName =
-        DisplayNameOf(list.folder_.Get(), item.id.Get(), SHGDN_INFOLDER | SHGDN_FOREDITING);
+        DisplayNameOf(list.folder_.Get(), item.id, SHGDN_INFOLDER | SHGDN_FOREDITING);
     if (HWND edit = ListView_GetEditControl(s.adapter.Handle()); edit && !editName.empty()) {
         SetWindowTextW(edit, editName.c_str());
         SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -433,7 +433,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
         return;
     ShellItem& item = s.items[static_cast<std::size_t>(row)];
     std::vector<ChildIdList> one;
-    one.push_back(item.id);
+    one.push_back(ChildIdList::Clone(item.id));
     auto target = list.CommandTarget(std::move(one));
     // Wine 8's rename builds the new path in a MAX_PATH buffer and renames to whatever fits
     // (a name cut short, never the one typed), where Windows refuses with its box.
@@ -480,7 +480,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
         }
         newId = AdoptChild(parsed.Release());
     }
-    item.id = std::move(newId);
+    item.id = s.renamedIds.Add(newId.Get());
     item.keyHash = KeyHashOf(ItemKey(list.folder_.Get(), item));
     item.nameRank = ShellItem::kNoRank;
     item.ForgetLook();

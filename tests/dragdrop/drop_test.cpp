@@ -88,11 +88,11 @@ TEST_F(Drop, OntoTheBinOnTheDesktopFilesAreRecycled) {
     list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
     const int bin = [&] {
         for (int row = 0; row < list.ItemCount(); ++row) {
-            const bw::ChildIdList* id = list.ItemId(row);
+            PCUITEMID_CHILD id = list.ItemId(row);
             PIDLIST_ABSOLUTE location = nullptr;
             SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &location);
             const bool same =
-                id && ILIsEqual(location, reinterpret_cast<PCIDLIST_ABSOLUTE>(id->Get()));
+                id && ILIsEqual(location, reinterpret_cast<PCIDLIST_ABSOLUTE>(id));
             CoTaskMemFree(location);
             if (same) return row;
         }

@@ -139,8 +139,7 @@ protected:
         std::vector<std::pair<std::wstring, bool>> items;
         IShellFolder* folder = list.ShownFolder();
         for (int i = 0; folder && i < list.ItemCount(); ++i) {
-            const bw::ChildIdList* id = list.ItemId(i);
-            PCUITEMID_CHILD child = id ? id->Get() : nullptr;
+            PCUITEMID_CHILD child = list.ItemId(i);
             SFGAOF attributes = SFGAO_FOLDER | SFGAO_FILESYSTEM;
             if (!child || FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
             std::wstring path = child && (attributes & SFGAO_FILESYSTEM)

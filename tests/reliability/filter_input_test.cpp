@@ -214,8 +214,8 @@ protected:
         bw::TPTShellList& list = *Browser().PTShellList1;
         std::vector<std::wstring> names;
         for (int i = 0; i < list.ItemCount(); ++i) {
-            const bw::ChildIdList* id = list.ItemId(i);
-            names.push_back(id ? bw::DisplayNameOf(list.ShownFolder(), id->Get(),
+            PCUITEMID_CHILD id = list.ItemId(i);
+            names.push_back(id ? bw::DisplayNameOf(list.ShownFolder(), id,
                                                    SHGDN_INFOLDER | SHGDN_FORPARSING)
                                : L"");
         }

@@ -53,9 +53,9 @@ std::vector<std::wstring> ListedNames() {
     bw::TPTShellList& list = *Browser().PTShellList1;
     std::vector<std::wstring> names;
     for (int i = 0; i < list.ItemCount(); ++i) {
-        const bw::ChildIdList* id = list.ItemId(i);
+        PCUITEMID_CHILD id = list.ItemId(i);
         names.push_back(id && list.ShownFolder()
-                            ? bw::DisplayNameOf(list.ShownFolder(), id->Get(),
+                            ? bw::DisplayNameOf(list.ShownFolder(), id,
                                                 SHGDN_INFOLDER | SHGDN_FORPARSING)
                             : L"");
     }

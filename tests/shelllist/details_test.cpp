@@ -136,7 +136,7 @@ TEST_F(DetailsTest, TheDesktopsVirtualItemsAreSystemFolders) {
         wchar_t text[100] = {};
         ListView_GetItemText(List(), row, 2, text, 100);
         SFGAOF attributes = SFGAO_FILESYSTEM;
-        PCUITEMID_CHILD child = list.ItemId(row)->Get();
+        PCUITEMID_CHILD child = list.ItemId(row);
         list.ShownFolder()->GetAttributesOf(1, &child, &attributes);
         if (!(attributes & SFGAO_FILESYSTEM)) {
             EXPECT_STREQ(text, L"System Folder");

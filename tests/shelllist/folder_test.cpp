@@ -17,7 +17,7 @@ protected:
     int RowOfSpecialFolder(int csidl) const {
         auto special = bw::SpecialFolderIdList(csidl);
         for (int i = 0; special && i < list.ItemCount(); ++i) {
-            auto full = bw::IdListAppend(list.Folder.IdList().Get(), list.ItemId(i)->Get());
+            auto full = bw::IdListAppend(list.Folder.IdList().Get(), list.ItemId(i));
             if (bw::SameIdList(full.Get(), special->Get())) return i;
         }
         return -1;
