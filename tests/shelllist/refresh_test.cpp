@@ -50,6 +50,23 @@ TEST_F(RefreshTest, NewItemsAreAppendedUnsortedAndSelectionFollowsItsItem) {
     EXPECT_EQ(list.SelectedIndices(), std::vector<int>{1});
 }
 
+// A file written from outside gets a new identifier (its size and date are in it) but
+// keeps its name: it stays one item, in its place, still selected.
+TEST_F(RefreshTest, AWrittenFileStaysOneItemInItsPlace) {
+    MakeFile(At(L"a.txt"));
+    MakeFile(At(L"b.txt"));
+    MakeFile(At(L"c.txt"));
+    ShowRoot();
+    Select({L"b.txt"});
+    FromOutside([this] {
+        MakeFile(At(L"b.txt"), 5000);
+        MakeFile(At(L"d.txt"));
+    });
+    ASSERT_TRUE(WaitForNames({L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));
+    EXPECT_THAT(Names(), ElementsAre(L"a.txt", L"b.txt", L"c.txt", L"d.txt"));
+    EXPECT_EQ(list.SelectedIndices(), std::vector<int>{1});
+}
+
 TEST_F(RefreshTest, ARefillWaitsForADragFromTheListAndRunsWhenItEnds) {
     MakeFile(At(L"a.txt"));
     ShowRoot();
