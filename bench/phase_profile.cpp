@@ -370,7 +370,9 @@ void ProfileLook(IShellFolder* folder, std::vector<bw::ShellItem>& items) {
     }
 }
 
-void ProfileSorts(IShellFolder* folder, std::vector<bw::ShellItem>& items) {
+// `keys`: the items' names in their present (walk) order, as a fill has them.
+void ProfileSorts(IShellFolder* folder, std::vector<bw::ShellItem>& items,
+                  const bw::KeyBlock& keys) {
     const int n = static_cast<int>(items.size());
     Line("  Sorting (%d items), the folder's comparisons counted:", n);
     auto* counting = new CountingFolder(folder);
@@ -382,7 +384,8 @@ void ProfileSorts(IShellFolder* folder, std::vector<bw::ShellItem>& items) {
              counting->costs.compareIds.PerCallUs(), ms - counting->costs.compareIds.ms);
     };
     // The walk's own order first, as a refill finds it.
-    run("SortItems(name), walk order", [&] { bw::SortItems(items, counting, 0, false, true); });
+    run("SortItems(name), walk order, names known",
+        [&] { bw::SortItems(items, counting, 0, false, true, &keys); });
     run("SortItems(name), already sorted", [&] { bw::SortItems(items, counting, 0, false, true); });
     run("SortItems(name, descending), from ascending",
         [&] { bw::SortItems(items, counting, 0, true, false); });
@@ -484,7 +487,7 @@ int ProfileFill(const std::wstring& path) {
     }
     counting->Release();
 
-    ProfileSorts(folder.Get(), found.items);
+    ProfileSorts(folder.Get(), found.items, found.keys);
     ProfileLook(folder.Get(), found.items);
     ProfileCalls(folder.Get(), fsPath, found.items);
 

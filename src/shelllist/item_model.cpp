@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <new>
 #include <numeric>
+#include <thread>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/key_hash.h"
@@ -14,26 +19,61 @@
 
 namespace bw {
 
+namespace {
+
+// An identifier list is at most 64 KB (its sizes are 16-bit), so one always fits a region.
+constexpr std::size_t kRegionSize = 1024 * 1024;
+constexpr std::size_t kCommitStep = 16 * 1024;
+
+}  // namespace
+
+IdPool::IdPool(IdPool&& other) noexcept
+    : regions_(std::move(other.regions_)),
+      committed_(std::exchange(other.committed_, 0)),
+      used_(std::exchange(other.used_, 0)) {
+    other.regions_.clear();
+}
+
+IdPool& IdPool::operator=(IdPool&& other) noexcept {
+    if (this != &other) {
+        Clear();
+        regions_ = std::move(other.regions_);
+        other.regions_.clear();
+        committed_ = std::exchange(other.committed_, 0);
+        used_ = std::exchange(other.used_, 0);
+    }
+    return *this;
+}
+
 PCUITEMID_CHILD IdPool::Add(PCUITEMID_CHILD id) {
     if (!id) return nullptr;
     const std::size_t size = ILGetSize(id);
     const std::size_t room = (size + 3) & ~std::size_t{3};
-    if (blocks_.empty() || used_ + room > blockSize_) {
-        // Blocks grow from 16 KB for a small folder to 1 MB for a large one.
-        constexpr std::size_t kFirst = 16 * 1024, kLargest = 1024 * 1024;
-        blockSize_ = std::max(room, blocks_.empty() ? kFirst : std::min(blockSize_ * 2, kLargest));
-        blocks_.push_back(std::make_unique<BYTE[]>(blockSize_));
-        used_ = 0;
+    if (regions_.empty() || used_ + room > kRegionSize) {
+        void* region = VirtualAlloc(nullptr, kRegionSize, MEM_RESERVE, PAGE_NOACCESS);
+        if (!region) throw std::bad_alloc();
+        regions_.push_back(static_cast<BYTE*>(region));
+        committed_ = used_ = 0;
     }
-    BYTE* at = blocks_.back().get() + used_;
+    BYTE* base = regions_.back();
+    if (used_ + room > committed_) {
+        const std::size_t wanted =
+            std::min(kRegionSize, (used_ + room + kCommitStep - 1) / kCommitStep * kCommitStep);
+        if (!VirtualAlloc(base + committed_, wanted - committed_, MEM_COMMIT, PAGE_READWRITE))
+            throw std::bad_alloc();
+        committed_ = wanted;
+    }
+    BYTE* at = base + used_;
     std::memcpy(at, id, size);
     used_ += room;
     return reinterpret_cast<PCUITEMID_CHILD>(at);
 }
 
 void IdPool::Clear() {
-    std::vector<std::unique_ptr<BYTE[]>>().swap(blocks_);
-    blockSize_ = used_ = 0;
+    for (BYTE* region : regions_) VirtualFree(region, 0, MEM_RELEASE);
+    regions_.clear();
+    regions_.shrink_to_fit();
+    committed_ = used_ = 0;
 }
 
 std::wstring ItemKey(IShellFolder* folder, const ShellItem& item) {
@@ -99,21 +139,23 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 
 namespace {
 
-// A cheap first order close to what folders answer for their name column: folders first,
-// then names as the locale sorts them without regard to case. It only saves comparisons:
-// the folder's own comparison has the last word. The keys sit in one block, each behind a
-// byte for folder or file, and compare as bytes. `which` are the positions in items to
-// order, `names` their names in the same order.
-std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
-                                     const std::vector<std::size_t>& which, const KeyBlock& names) {
-    constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
+// The sort keys of part of the names, each behind a byte for folder or file, one after
+// another in `keys`; start[i] is where name i's key begins.
+struct SortKeys {
     std::vector<unsigned char> keys;
-    keys.reserve(which.size() * 48);
-    std::vector<std::uint32_t> start(which.size() + 1);
+    std::vector<std::uint32_t> start;
+};
+
+SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
+                      const KeyBlock& names, std::size_t from, std::size_t to) {
+    constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
+    SortKeys made;
+    made.keys.reserve((to - from) * 48);
+    made.start.reserve(to - from);
     unsigned char stack[512];
-    for (std::size_t i = 0; i < which.size(); ++i) {
-        start[i] = static_cast<std::uint32_t>(keys.size());
-        keys.push_back(items[which[i]].IsFolder() ? 1 : 2);
+    for (std::size_t i = from; i < to; ++i) {
+        made.start.push_back(static_cast<std::uint32_t>(made.keys.size()));
+        made.keys.push_back(items[which[i]].IsFolder() ? 1 : 2);
         const std::wstring_view name = names[i];
         const int size = static_cast<int>(name.size());
         // One call does for nearly every name; a long one asks for its size first.
@@ -121,19 +163,79 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
                               : LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
                                              reinterpret_cast<wchar_t*>(stack), sizeof stack);
         if (bytes > 0) {
-            keys.insert(keys.end(), stack, stack + bytes);
+            made.keys.insert(made.keys.end(), stack, stack + bytes);
         } else if (size > 0 && (bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
                                                      nullptr, 0)) > 0) {
-            const std::size_t at = keys.size();
-            keys.resize(at + static_cast<std::size_t>(bytes));
+            const std::size_t at = made.keys.size();
+            made.keys.resize(at + static_cast<std::size_t>(bytes));
             LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
-                         reinterpret_cast<wchar_t*>(keys.data() + at), bytes);
+                         reinterpret_cast<wchar_t*>(made.keys.data() + at), bytes);
         }
     }
-    start[which.size()] = static_cast<std::uint32_t>(keys.size());
+    return made;
+}
+
+// The keys of all the names: a large folder's in parts side by side, since the locale's
+// mapping costs one to two microseconds a name.
+SortKeys AllSortKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
+                     const KeyBlock& names) {
+    const std::size_t n = which.size();
+    constexpr std::size_t kPerPart = 16384;
+    const std::size_t parts =
+        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
+                                (n + kPerPart - 1) / kPerPart);
+    if (parts <= 1) {
+        SortKeys all = MakeSortKeys(items, which, names, 0, n);
+        all.start.push_back(static_cast<std::uint32_t>(all.keys.size()));
+        return all;
+    }
+    std::vector<SortKeys> made(parts);
+    std::vector<std::thread> helpers;
+    std::exception_ptr failed;
+    std::mutex failedLock;
+    auto run = [&](std::size_t part) {
+        try {
+            made[part] = MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(failedLock);
+            failed = std::current_exception();
+        }
+    };
+    try {
+        for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(run, part);
+    } catch (...) {
+        for (auto& helper : helpers) helper.join();
+        throw;
+    }
+    run(0);
+    for (auto& helper : helpers) helper.join();
+    if (failed) std::rethrow_exception(failed);
+    SortKeys all;
+    std::size_t bytes = 0;
+    for (const auto& part : made) bytes += part.keys.size();
+    all.keys.reserve(bytes);
+    all.start.reserve(n + 1);
+    for (auto& part : made) {
+        const auto offset = static_cast<std::uint32_t>(all.keys.size());
+        for (std::uint32_t at : part.start) all.start.push_back(offset + at);
+        all.keys.insert(all.keys.end(), part.keys.begin(), part.keys.end());
+        part = {};
+    }
+    all.start.push_back(static_cast<std::uint32_t>(all.keys.size()));
+    return all;
+}
+
+// A cheap first order close to what folders answer for their name column: folders first,
+// then names as the locale sorts them without regard to case. It only saves comparisons:
+// the folder's own comparison has the last word. The keys compare as bytes. `which` are
+// the positions in items to order, `names` their names in the same order.
+std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
+                                     const std::vector<std::size_t>& which, const KeyBlock& names) {
+    const SortKeys sortKeys = AllSortKeys(items, which, names);
+    const std::vector<std::uint32_t>& start = sortKeys.start;
     std::vector<std::size_t> order(which.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    const unsigned char* base = keys.data();
+    const unsigned char* base = sortKeys.keys.data();
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const std::size_t lengthA = start[a + 1] - start[a], lengthB = start[b + 1] - start[b];
         const int byBytes = std::memcmp(base + start[a], base + start[b], std::min(lengthA, lengthB));

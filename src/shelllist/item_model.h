@@ -29,18 +29,24 @@ struct ShownLook {
     std::vector<std::optional<std::wstring>> cells;  // details columns after the name
 };
 
-// Copies of identifier lists packed one after another in a few large blocks: a listing of
-// 100,000 items holds its identifiers in some dozen allocations instead of 100,000, with
-// no heap block around each and no holes left between them in the heap. A copy stays where
-// it is until the pool is cleared or destroyed; moving the pool keeps it in place.
+// Copies of identifier lists packed one after another in regions of reserved address
+// space, committed page by page as they fill: a listing of 100,000 items holds its
+// identifiers in a dozen regions instead of 100,000 heap blocks, with no block header
+// around each and no holes left between them in the heap. A copy stays where it is until
+// the pool is cleared or destroyed; moving the pool keeps it in place.
 class IdPool {
 public:
+    IdPool() = default;
+    IdPool(IdPool&& other) noexcept;
+    IdPool& operator=(IdPool&& other) noexcept;
+    ~IdPool() { Clear(); }
+
     PCUITEMID_CHILD Add(PCUITEMID_CHILD id);
     void Clear();
 
 private:
-    std::vector<std::unique_ptr<BYTE[]>> blocks_;
-    std::size_t blockSize_ = 0, used_ = 0;
+    std::vector<BYTE*> regions_;
+    std::size_t committed_ = 0, used_ = 0;  // of the last region
 };
 
 struct ShellItem {

@@ -15,4 +15,5 @@ add_test(NAME wine.reliability_access
   COMMAND sh -c "${BW_REL_DROP_ACCESS}" sh "${BW_HARNESS}/wine-test" "${BW_WINE_TEMPLATE}"
           "${BW_WIN_DIR}/${BW_REL_EXE}" --gtest_filter=AccessFaults.*)
 set_tests_properties(wine.reliability_access PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 600)
+bw_wine_test(reliability_large ${BW_REL_EXE} --gtest_filter=LargeFolder.*)
 bw_wine_test(reliability_bin ${BW_REL_EXE} --gtest_filter=BinProperty.*)
