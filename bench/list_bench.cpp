@@ -4,7 +4,7 @@
 // window; memory per item in a fresh process. Prints a table, writes it as CSV, and
 // profiles where the time goes.
 //
-//   list_bench --root C:\bwbench --sizes 1000,10000,100000 --reps 5 --big-reps 3
+//   list_bench --root C:\bwbench --sizes 1000,10000,100000 --reps 5 --big-reps 7
 //              --csv C:\bwbench\latest.csv --profile C:\bwbench\profile.txt
 //              --app C:\bin\Binwise.exe --minwin C:\bin\minwin.exe
 // The folders root\n<size> (files and some folders) and root\empty must exist.
@@ -41,7 +41,7 @@ struct Options {
     std::wstring root = L"C:\\bwbench";
     std::vector<int> sizes{1000, 10000, 100000};
     int reps = 5;
-    int bigReps = 3;  // at 100,000 and more
+    int bigReps = 7;  // at 100,000 and more
     std::wstring csv, profile, app, minwin, appSymbols, steps;
     std::vector<int> profileSizes{10000, 100000};
 };
