@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <string>
@@ -81,6 +82,11 @@ TEST_F(LargeFolder, IsListedWholeOnceEachInTheFoldersOwnOrder) {
     list.SetViewStyle(bw::vsReport);
     list.Refill();
     ExpectWholeAndInOrder(list);
+    if (!HasFailure()) {
+        std::printf("large folder: %d items listed whole and in order, in large icons and in "
+                    "details\n",
+                    kItems);
+    }
 }
 
 }  // namespace
