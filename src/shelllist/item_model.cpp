@@ -139,19 +139,30 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 
 namespace {
 
-// The sort keys of part of the names, each behind a byte for folder or file, one after
-// another in `keys`; start[i] is where name i's key begins.
+// The sort keys of some of the names, each behind a byte for folder or file, one after
+// another in `keys`: key k begins at start[k] and ends where the next begins (start holds
+// one more entry, the end). `order` holds the key numbers in the order of their keys.
 struct SortKeys {
     std::vector<unsigned char> keys;
     std::vector<std::uint32_t> start;
+    std::vector<std::size_t> order;
+
+    // By the bytes of the keys; a key that is the beginning of another comes first.
+    bool Less(std::size_t a, std::size_t b) const {
+        const std::size_t lengthA = start[a + 1] - start[a], lengthB = start[b + 1] - start[b];
+        const int byBytes =
+            std::memcmp(keys.data() + start[a], keys.data() + start[b], std::min(lengthA, lengthB));
+        return byBytes != 0 ? byBytes < 0 : lengthA < lengthB;
+    }
 };
 
+// The keys of names [from, to), numbered from 0, and their order.
 SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
                       const KeyBlock& names, std::size_t from, std::size_t to) {
     constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
     SortKeys made;
     made.keys.reserve((to - from) * 48);
-    made.start.reserve(to - from);
+    made.start.reserve(to - from + 1);
     unsigned char stack[512];
     for (std::size_t i = from; i < to; ++i) {
         made.start.push_back(static_cast<std::uint32_t>(made.keys.size()));
@@ -172,23 +183,24 @@ SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std
                          reinterpret_cast<wchar_t*>(made.keys.data() + at), bytes);
         }
     }
+    made.start.push_back(static_cast<std::uint32_t>(made.keys.size()));
+    made.order.resize(to - from);
+    std::iota(made.order.begin(), made.order.end(), std::size_t{0});
+    std::stable_sort(made.order.begin(), made.order.end(),
+                     [&](std::size_t a, std::size_t b) { return made.Less(a, b); });
     return made;
 }
 
-// The keys of all the names: a large folder's in parts side by side, since the locale's
-// mapping costs one to two microseconds a name.
-SortKeys AllSortKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
-                     const KeyBlock& names) {
+// The keys of all the names, in order: a large folder's in parts side by side, since the
+// locale's mapping costs one to two microseconds a name, then the parts merged.
+SortKeys SortedKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
+                    const KeyBlock& names) {
     const std::size_t n = which.size();
     constexpr std::size_t kPerPart = 16384;
     const std::size_t parts =
         std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
                                 (n + kPerPart - 1) / kPerPart);
-    if (parts <= 1) {
-        SortKeys all = MakeSortKeys(items, which, names, 0, n);
-        all.start.push_back(static_cast<std::uint32_t>(all.keys.size()));
-        return all;
-    }
+    if (parts <= 1) return MakeSortKeys(items, which, names, 0, n);
     std::vector<SortKeys> made(parts);
     std::vector<std::thread> helpers;
     std::exception_ptr failed;
@@ -210,37 +222,43 @@ SortKeys AllSortKeys(const std::vector<ShellItem>& items, const std::vector<std:
     run(0);
     for (auto& helper : helpers) helper.join();
     if (failed) std::rethrow_exception(failed);
+
     SortKeys all;
     std::size_t bytes = 0;
     for (const auto& part : made) bytes += part.keys.size();
     all.keys.reserve(bytes);
     all.start.reserve(n + 1);
+    all.order.reserve(n);
+    std::vector<std::size_t> runEnds;
     for (auto& part : made) {
         const auto offset = static_cast<std::uint32_t>(all.keys.size());
-        for (std::uint32_t at : part.start) all.start.push_back(offset + at);
+        const std::size_t first = all.start.size();
+        for (std::size_t k = 0; k + 1 < part.start.size(); ++k)
+            all.start.push_back(offset + part.start[k]);
+        for (std::size_t k : part.order) all.order.push_back(first + k);
         all.keys.insert(all.keys.end(), part.keys.begin(), part.keys.end());
+        runEnds.push_back(all.order.size());
         part = {};
     }
     all.start.push_back(static_cast<std::uint32_t>(all.keys.size()));
+    // Each part is in order; merging neighbours keeps equal keys in the order of the names.
+    auto less = [&](std::size_t a, std::size_t b) { return all.Less(a, b); };
+    std::size_t sorted = runEnds.front();
+    for (std::size_t k = 1; k < runEnds.size(); ++k) {
+        std::inplace_merge(all.order.begin(), all.order.begin() + static_cast<long>(sorted),
+                           all.order.begin() + static_cast<long>(runEnds[k]), less);
+        sorted = runEnds[k];
+    }
     return all;
 }
 
 // A cheap first order close to what folders answer for their name column: folders first,
 // then names as the locale sorts them without regard to case. It only saves comparisons:
-// the folder's own comparison has the last word. The keys compare as bytes. `which` are
-// the positions in items to order, `names` their names in the same order.
+// the folder's own comparison has the last word. `which` are the positions in items to
+// order, `names` their names in the same order.
 std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
                                      const std::vector<std::size_t>& which, const KeyBlock& names) {
-    const SortKeys sortKeys = AllSortKeys(items, which, names);
-    const std::vector<std::uint32_t>& start = sortKeys.start;
-    std::vector<std::size_t> order(which.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    const unsigned char* base = sortKeys.keys.data();
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const std::size_t lengthA = start[a + 1] - start[a], lengthB = start[b + 1] - start[b];
-        const int byBytes = std::memcmp(base + start[a], base + start[b], std::min(lengthA, lengthB));
-        return byBytes != 0 ? byBytes < 0 : lengthA < lengthB;
-    });
+    std::vector<std::size_t> order = SortedKeys(items, which, names).order;
     for (std::size_t& at : order) at = which[at];
     return order;
 }
