@@ -150,8 +150,11 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
         oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
         focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
     NoRedraw quiet(list_);
+    const int before = ListView_GetItemCount(list_);
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
-    ArrangeIcons();
+    // Rows up to the old count keep the places they were arranged in: only rows beyond it
+    // need placing (arranging 100,000 icons costs a seventh of a second under Wine).
+    if (count > before) ArrangeIcons();
     SetRowStates(selected, focused);
 }
 

@@ -1,7 +1,10 @@
 // Change watching and the partial refresh.
 #include <windows.h>
 
+#include <set>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "shell_list_fixture.h"
 #include "shelllist/shell_text.h"
@@ -65,6 +68,48 @@ TEST_F(RefreshTest, AWrittenFileStaysOneItemInItsPlace) {
     ASSERT_TRUE(WaitForNames({L"a.txt", L"b.txt", L"c.txt", L"d.txt"}));
     EXPECT_THAT(Names(), ElementsAre(L"a.txt", L"b.txt", L"c.txt", L"d.txt"));
     EXPECT_EQ(list.SelectedIndices(), std::vector<int>{1});
+}
+
+// In large icons every row stands in a place of its own after a refresh, whether the
+// folder lost items, kept its count or grew: rows are placed as a fresh fill places them.
+TEST_F(RefreshTest, InIconsEveryRowHasItsOwnPlaceAfterARefresh) {
+    for (const wchar_t* name : {L"a.txt", L"b.txt", L"c.txt", L"d.txt", L"e.txt", L"f.txt"})
+        MakeFile(At(name));
+    list.SetViewStyle(bw::vsIcon);
+    ShowRoot();
+    auto places = [this] {
+        std::vector<std::pair<LONG, LONG>> at;
+        for (int row = 0; row < list.ItemCount(); ++row) {
+            POINT origin{};
+            ListView_GetItemPosition(List(), row, &origin);
+            at.emplace_back(origin.x, origin.y);
+        }
+        return at;
+    };
+    const auto arranged = places();
+    ASSERT_EQ(std::set(arranged.begin(), arranged.end()).size(), arranged.size());
+    const auto firstPlaces = [&](std::size_t n) {
+        return std::vector(arranged.begin(), arranged.begin() + static_cast<long>(n));
+    };
+    FromOutside([this] { DeleteFileW(At(L"b.txt").c_str()); });  // fewer
+    ASSERT_TRUE(WaitForNames({L"a.txt", L"c.txt", L"d.txt", L"e.txt", L"f.txt"}));
+    EXPECT_EQ(places(), firstPlaces(5));
+    FromOutside([this] {  // as many
+        DeleteFileW(At(L"c.txt").c_str());
+        MakeFile(At(L"g.txt"));
+    });
+    ASSERT_TRUE(WaitForNames({L"a.txt", L"d.txt", L"e.txt", L"f.txt", L"g.txt"}));
+    EXPECT_EQ(places(), firstPlaces(5));
+    FromOutside([this] {  // more
+        DeleteFileW(At(L"d.txt").c_str());
+        MakeFile(At(L"h.txt"));
+        MakeFile(At(L"i.txt"));
+        MakeFile(At(L"j.txt"));
+    });
+    ASSERT_TRUE(WaitForNames({L"a.txt", L"e.txt", L"f.txt", L"g.txt", L"h.txt", L"i.txt", L"j.txt"}));
+    const auto grown = places();
+    EXPECT_EQ(std::vector(grown.begin(), grown.begin() + 6), firstPlaces(6));
+    EXPECT_EQ(std::set(grown.begin(), grown.end()).size(), grown.size());
 }
 
 TEST_F(RefreshTest, ARefillWaitsForADragFromTheListAndRunsWhenItEnds) {
