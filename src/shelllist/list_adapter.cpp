@@ -123,7 +123,8 @@ void ListAdapter::SetRows(int count) {
 
 void ListAdapter::ArrangeIcons() {
     // Wine's owner-data icon views place rows beyond the count they last had on top of
-    // each other until they are arranged again.
+    // each other until they are arranged again, and the first paint after a count change
+    // that was not arranged lays out every row the slow way (11 s for 100,000 rows).
     const DWORD view = View();
     if (view == LVS_ICON || view == LVS_SMALLICON) ListView_Arrange(list_, LVA_DEFAULT);
 }
@@ -150,11 +151,8 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
         oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
         focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
     NoRedraw quiet(list_);
-    const int before = ListView_GetItemCount(list_);
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
-    // Rows up to the old count keep the places they were arranged in: only rows beyond it
-    // need placing (arranging 100,000 icons costs a seventh of a second under Wine).
-    if (count > before) ArrangeIcons();
+    ArrangeIcons();
     SetRowStates(selected, focused);
 }
 
