@@ -54,22 +54,11 @@ protected:
         RemoveTree(root_);
         ClearTrash();
     }
-    bw::TPTShellList& List() { return *Browser().PTShellList1; }
-    void Show(const std::wstring& path) {
-        bw::Guarded([&] { List().Folder.SetPath(ToU16(path)); });
-        Settle();
-    }
     static std::string Boxes(const std::vector<bwtest::SeenDialog>& boxes) {
         std::string all;
         for (const auto& box : boxes)
             all += " ['" + Utf8(box.title) + "': " + Utf8(BoxText(box)) + "]";
         return all;
-    }
-    static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
-        for (const auto& box : boxes)
-            if (box.title == bw::Application.Title() || box.title == L"Warning") {
-                EXPECT_TRUE(FollowsPeriodRule(BoxText(box))) << Utf8(BoxText(box));
-            }
     }
 
     std::wstring root_, locked_;
@@ -83,7 +72,7 @@ TEST_F(AccessFaults, NewFolderInAReadOnlyFolderShowsItsWarningExactly) {
         GTEST_SKIP() << "the folder's mode does not hold here (root with its capabilities)";
     }
     NoteFault("New folder in a read-only folder");
-    Show(locked_);
+    ShowFolder(locked_);
     ASSERT_EQ(ListedNames(), std::vector<std::wstring>{L"inside.txt"});
     const auto before = TreeNames(root_);
     bwtest::DialogAnswerer answerer(IDOK);
@@ -109,16 +98,16 @@ TEST_F(AccessFaults, AFolderNobodyMayReadListsNothingAndLosesNothing) {
     if (ReadText(locked_ + L"\\inside.txt") == "inside")
         GTEST_SKIP() << "the folder's mode does not hold here (root with its capabilities)";
     NoteFault("a folder nobody may read");
-    Show(root_);
+    ShowFolder(root_);
     bwtest::DialogAnswerer answerer(IDOK);
     SelectRows({L"locked"});
-    ASSERT_EQ(List().SelectedIndices().size(), 1u);
+    ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u);
     bw::Guarded([&] { Browser().PTShellList1DblClick(nullptr); });
     Settle();
     std::printf("access: opening a folder nobody may read: in '%s', %d items;%s\n",
-                Utf8(ToWide(List().Folder.GetPath())).c_str(), List().ItemCount(),
+                Utf8(ToWide(BrowserList().Folder.GetPath())).c_str(), BrowserList().ItemCount(),
                 Boxes(answerer.Seen()).c_str());
-    EXPECT_EQ(List().ItemCount(), 0);
+    EXPECT_EQ(BrowserList().ItemCount(), 0);
     // Everything a user could try there does nothing.
     PressListKey(VK_F5);
     PressListKey('A', true);
@@ -129,7 +118,7 @@ TEST_F(AccessFaults, AFolderNobodyMayReadListsNothingAndLosesNothing) {
     Settle();
     ExpectClearBoxes(answerer.Seen());
     bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
-    EXPECT_EQ(ToWide(List().Folder.GetPath()), root_);
+    EXPECT_EQ(ToWide(BrowserList().Folder.GetPath()), root_);
     ASSERT_TRUE(Chmod("u+rwx", locked_));
     EXPECT_EQ(ReadText(locked_ + L"\\inside.txt"), "inside");
     EXPECT_EQ(DiskNames(locked_), std::set<std::wstring>{L"inside.txt"});
@@ -146,10 +135,10 @@ TEST_F(AccessFaults, ABinThatCannotTakeTheFileKeepsItWhereItWas) {
         GTEST_SKIP() << "the bin's mode does not hold here (root with its capabilities)";
     }
     NoteFault("a bin that cannot take the file");
-    Show(root_);
+    ShowFolder(root_);
     bwtest::DialogAnswerer yes(IDYES);
     SelectRows({L"outside.txt"});
-    ASSERT_EQ(List().SelectedIndices().size(), 1u);
+    ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u);
     PressListKey(VK_DELETE);
     bwtest::PumpUntil([] { return false; }, 500);
     std::printf("access: recycling into a bin that cannot take it: %s;%s\n",

@@ -51,22 +51,6 @@ protected:
         SetCurrentDirectoryW(L"C:\\");
         RemoveTree(root_);
     }
-    bw::TPTShellList& List() { return *Browser().PTShellList1; }
-    void Show(const std::wstring& path) {
-        bw::Guarded([&] { List().Folder.SetPath(ToU16(path)); });
-        Settle();
-    }
-    // Every box the program itself showed (its error box and its New folder warning)
-    // follows the period rule.
-    static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
-        for (const auto& box : boxes) {
-            const std::wstring text = BoxText(box);
-            if (box.title == bw::Application.Title() || box.title == L"Warning") {
-                EXPECT_TRUE(FollowsPeriodRule(text))
-                    << "box '" << Utf8(box.title) << "': '" << Utf8(text) << "'";
-            }
-        }
-    }
     bool ListShowsExactly(const std::set<std::wstring>& names) {
         const auto listed = ListedNames();
         return std::set<std::wstring>(listed.begin(), listed.end()) == names &&
@@ -78,17 +62,17 @@ protected:
 };
 
 TEST_F(FolderFaults, ShownFolderRemovedFromOutsideEmptiesTheListAndNewFolderSaysWhy) {
-    Show(shown_);
-    ASSERT_EQ(List().ItemCount(), 4);
+    ShowFolder(shown_);
+    ASSERT_EQ(BrowserList().ItemCount(), 4);
     // Wine will not remove a watched folder for a Windows program; a Unix one can.
     ASSERT_TRUE(RunUnix("rm -rf " + ShellQuote(UnixPath(shown_))));
     NoteFault("the shown folder removed from outside");
-    EXPECT_TRUE(bwtest::PumpUntil([&] { return List().ItemCount() == 0; }, kSettleMs))
-        << "items of a removed folder still listed: " << List().ItemCount();
+    EXPECT_TRUE(bwtest::PumpUntil([&] { return BrowserList().ItemCount() == 0; }, kSettleMs))
+        << "items of a removed folder still listed: " << BrowserList().ItemCount();
 
     bwtest::DialogAnswerer answerer(IDOK);
     PressListKey(VK_F5);
-    EXPECT_EQ(List().ItemCount(), 0);
+    EXPECT_EQ(BrowserList().ItemCount(), 0);
     wchar_t current[MAX_PATH] = {};
     GetCurrentDirectoryW(MAX_PATH, current);
     const auto before = TreeNames(current);
@@ -105,8 +89,8 @@ TEST_F(FolderFaults, ShownFolderRemovedFromOutsideEmptiesTheListAndNewFolderSays
     EXPECT_EQ(TreeNames(current), before) << "New folder made something elsewhere";
     // Up one shows the parent, where the folder is gone.
     bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
-    EXPECT_EQ(ToWide(List().Folder.GetPath()), root_);
-    EXPECT_EQ(List().ItemCount(), 0);
+    EXPECT_EQ(ToWide(BrowserList().Folder.GetPath()), root_);
+    EXPECT_EQ(BrowserList().ItemCount(), 0);
     EXPECT_EQ(ErrorsRaised(), errors_);
 }
 
@@ -114,8 +98,8 @@ TEST_F(FolderFaults, ShownFolderRemovedFromOutsideEmptiesTheListAndNewFolderSays
 // watch of the folder, so the list may go on showing the old names until F5. Acting on
 // them must lose nothing: the shell finds nothing at the old path.
 TEST_F(FolderFaults, ShownFolderRenamedFromOutsideLosesNothing) {
-    Show(shown_);
-    ASSERT_EQ(List().ItemCount(), 4);
+    ShowFolder(shown_);
+    ASSERT_EQ(BrowserList().ItemCount(), 4);
     const auto files = TreeNames(shown_);
     const std::wstring moved = root_ + L"\\moved";
     ASSERT_TRUE(RunUnix("mv " + ShellQuote(UnixPath(shown_)) + " " +
@@ -123,12 +107,12 @@ TEST_F(FolderFaults, ShownFolderRenamedFromOutsideLosesNothing) {
     NoteFault("the shown folder renamed from outside");
     bwtest::PumpUntil([] { return false; }, 500);
     std::printf("folder faults: a shown folder renamed from outside still lists %d items\n",
-                List().ItemCount());
+                BrowserList().ItemCount());
     {
         bwtest::DialogAnswerer answerer(IDYES);
         PressListKey('A', true);
         PressListKey(VK_DELETE);
-        if (List().ItemCount() > 0) RenameInPlace(ListedNames().front(), L"renamed.txt");
+        if (BrowserList().ItemCount() > 0) RenameInPlace(ListedNames().front(), L"renamed.txt");
         Settle();
         ExpectClearBoxes(answerer.Seen());
     }
@@ -136,13 +120,13 @@ TEST_F(FolderFaults, ShownFolderRenamedFromOutsideLosesNothing) {
     EXPECT_TRUE(TrashNames().empty());
     EXPECT_FALSE(Exists(shown_));
     PressListKey(VK_F5);
-    EXPECT_EQ(List().ItemCount(), 0);
+    EXPECT_EQ(BrowserList().ItemCount(), 0);
     bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
     EXPECT_TRUE(ListShowsExactly({L"moved"}));
 }
 
 TEST_F(FolderFaults, ShownFolderRemovedAndMadeAgainFromOutside) {
-    Show(shown_);
+    ShowFolder(shown_);
     ASSERT_TRUE(RunUnix("rm -rf " + ShellQuote(UnixPath(shown_)) + " && mkdir " +
                         ShellQuote(UnixPath(shown_)) + " && touch " +
                         ShellQuote(UnixPath(shown_) + "/new.txt")));
@@ -167,7 +151,7 @@ TEST_F(FolderFaults, NewFolderThatMadeNothingHereDoesNotHideTheNextChange) {
          [&] {
              for (int n = 1; n <= bw::kNewFolderAttempts; ++n)
                  MakeDir(shown_ + L"\\" + ToWide(bw::NewFolderName(n)));
-             Show(shown_);
+             ShowFolder(shown_);
          }},
         {"in a folder without a path (the current directory)",
          [&] {
@@ -187,12 +171,12 @@ TEST_F(FolderFaults, NewFolderThatMadeNothingHereDoesNotHideTheNextChange) {
             Settle();
             ExpectClearBoxes(answerer.Seen());
         }
-        Show(shown_);
+        ShowFolder(shown_);
         const std::wstring outside = L"outside-" + std::to_wstring(++round) + L".txt";
         ASSERT_TRUE(RunUnix("touch " + ShellQuote(UnixPath(shown_) + "/" + Utf8(outside))));
         EXPECT_TRUE(bwtest::PumpUntil([&] { return RowOf(outside) >= 0; }, kSettleMs))
             << "a file made from outside after New folder is not listed";
-        Show(root_);
+        ShowFolder(root_);
     }
 }
 
@@ -215,14 +199,14 @@ TEST_F(FolderFaults, AShortcutWhoseTargetIsGoneOpensNothingAndKeepsEverything) {
     }
     RemoveTree(root_ + L"\\target");
     RemoveTree(root_ + L"\\target.txt");
-    Show(shown_);
+    ShowFolder(shown_);
     const auto before = TreeNames(root_);
     for (const wchar_t* link : {L"to folder.lnk", L"to file.lnk"}) {
         SCOPED_TRACE(Utf8(link));
         NoteFault("a shortcut whose target is gone: " + Utf8(link));
         bwtest::DialogAnswerer answerer(IDCANCEL);
         SelectRows({link});
-        ASSERT_EQ(List().SelectedIndices().size(), 1u);
+        ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u);
         bw::Guarded([&] { Browser().PTShellList1DblClick(nullptr); });
         bwtest::PumpUntil([] { return false; }, 1500);
         std::printf("folder faults: opening %s: %d boxes", Utf8(link).c_str(), answerer.Count());
@@ -230,7 +214,7 @@ TEST_F(FolderFaults, AShortcutWhoseTargetIsGoneOpensNothingAndKeepsEverything) {
             std::printf(" ['%s': '%s']", Utf8(box.title).c_str(), Utf8(BoxText(box)).c_str());
         std::printf("\n");
         ExpectClearBoxes(answerer.Seen());
-        EXPECT_EQ(ToWide(List().Folder.GetPath()), shown_);
+        EXPECT_EQ(ToWide(BrowserList().Folder.GetPath()), shown_);
         EXPECT_EQ(TreeNames(root_), before);
     }
     EXPECT_EQ(ErrorsRaised(), errors_);
@@ -257,23 +241,23 @@ TEST_F(FolderFaults, PathsBeyond260Characters) {
                         ShellQuote(above + "/" + Utf8(step) + "/deep.txt")));
     ASSERT_TRUE(Exists(decoy));
     NoteFault("a path beyond 260 characters, a decoy where a cut path points");
-    Show(shown_);
+    ShowFolder(shown_);
     SelectRows({L"a.txt"});
     PressListKey('C', true);  // on the clipboard, for a paste down there
     bwtest::DialogAnswerer answerer(IDOK);
     for (std::size_t level = 1; level < chain.size(); ++level) {
         SelectRows({step});
-        ASSERT_EQ(List().SelectedIndices().size(), 1u) << "level " << level;
+        ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u) << "level " << level;
         bw::Guarded([&] { Browser().PTShellList1DblClick(nullptr); });
         Settle();
-        const std::wstring path = ToWide(List().Folder.GetPath());
+        const std::wstring path = ToWide(BrowserList().Folder.GetPath());
         if (chain[level].size() < MAX_PATH)
             EXPECT_EQ(path, chain[level]);
         else
             EXPECT_EQ(path, L"") << "a path of " << chain[level].size() << " characters";
     }
     std::printf("folder faults: %zu characters deep, Wine's shell lists %d of its 1 item\n",
-                deep.size(), List().ItemCount());
+                deep.size(), BrowserList().ItemCount());
     const std::wstring current = root_ + L"\\current";
     MakeDir(current);
     SetCurrentDirectoryW(current.c_str());
@@ -288,10 +272,10 @@ TEST_F(FolderFaults, PathsBeyond260Characters) {
     EXPECT_EQ(DiskNames(current), std::set<std::wstring>{L"New Folder"});
     for (std::size_t level = 1; level < chain.size(); ++level)
         bw::Guarded([&] { Browser().UPOneClick(Browser().UPOne); });
-    EXPECT_EQ(ToWide(List().Folder.GetPath()), shown_);
+    EXPECT_EQ(ToWide(BrowserList().Folder.GetPath()), shown_);
     // A path of exactly 259 characters is a path like any other.
-    Show(decoy);
-    EXPECT_EQ(ToWide(List().Folder.GetPath()), decoy);
+    ShowFolder(decoy);
+    EXPECT_EQ(ToWide(BrowserList().Folder.GetPath()), decoy);
     EXPECT_EQ(ErrorsRaised(), errors_);
 }
 

@@ -41,21 +41,6 @@ std::map<std::wstring, std::string> Contents(const std::wstring& root) {
     return contents;
 }
 
-std::string Printable(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text.substr(0, 40)) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            char code[12];
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-            out += code;
-        }
-    }
-    if (text.size() > 40) out += "... (" + std::to_string(text.size()) + ")";
-    return out;
-}
-
 class NameFaults : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,18 +58,7 @@ protected:
         RemoveTree(root_);
         ClearTrash();
     }
-    bw::TPTShellList& List() { return *Browser().PTShellList1; }
-    void Show(const std::wstring& path) {
-        bw::Guarded([&] { List().Folder.SetPath(ToU16(path)); });
-        Settle();
-    }
     void Put(const std::wstring& name) { MakeFile(shown_ + L"\\" + name, "content:" + Utf8(name)); }
-    static void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
-        for (const auto& box : boxes)
-            if (box.title == bw::Application.Title() || box.title == L"Warning") {
-                EXPECT_TRUE(FollowsPeriodRule(BoxText(box))) << Utf8(BoxText(box));
-            }
-    }
     // A file type whose default command copies the file it opens to <root>\opened.bin.
     void RegisterMarkerType() {
         auto set = [](const wchar_t* key, const std::wstring& value) {
@@ -129,9 +103,9 @@ TEST_F(NameFaults, RenamingOntoATakenOrImpossibleNameKeepsTheOldNameAndLosesNoth
     Put(L"b.doc");
     Put(L"sub\\kept.txt");
     for (const std::wstring& name : kNames) {
-        SCOPED_TRACE(Printable(name));
-        NoteFault("rename onto '" + Printable(name) + "'");
-        Show(shown_);
+        SCOPED_TRACE(Printable(name, 40));
+        NoteFault("rename onto '" + Printable(name, 40) + "'");
+        ShowFolder(shown_);
         const auto before = Contents(root_);
         bwtest::DialogAnswerer answerer(IDOK);
         ASSERT_TRUE(RenameInPlace(L"a.txt", name));
@@ -139,7 +113,7 @@ TEST_F(NameFaults, RenamingOntoATakenOrImpossibleNameKeepsTheOldNameAndLosesNoth
         const auto after = Contents(root_);
         std::string boxes;
         for (const auto& box : answerer.Seen()) boxes += " [" + Utf8(BoxText(box)) + "]";
-        std::printf("names: a.txt renamed to '%s': %s;%s\n", Printable(name).c_str(),
+        std::printf("names: a.txt renamed to '%s': %s;%s\n", Printable(name, 40).c_str(),
                     after == before ? "nothing changed" : "CHANGED", boxes.c_str());
         EXPECT_EQ(after, before) << "the files changed";
         EXPECT_GE(RowOf(L"a.txt"), 0) << "the old name is not listed";
@@ -169,7 +143,7 @@ TEST_F(NameFaults, CopyOrCutThenPasteIntoTheSameFolderKeepsTheFile) {
             SCOPED_TRACE(std::string(cut ? "cut" : "copy") + (answer == IDYES ? ", yes" : ", no"));
             NoteFault(std::string(cut ? "cut" : "copy") + " and paste into the same folder, " +
                       (answer == IDYES ? "yes" : "no"));
-            Show(shown_);
+            ShowFolder(shown_);
             const auto before = Contents(shown_);
             bwtest::DialogAnswerer answerer(answer);
             SelectRows({L"a.txt"});
@@ -205,10 +179,10 @@ TEST_F(NameFaults, NamesInNoAnsiCodePageSurviveEverything) {
                                    L"txt.exe",
                                    L"\x30c7\x30fc\x30bf.\x65e5\x672c"};
     for (const auto& name : kNames) Put(name);
-    for (const auto& name : kNames) NoteFault("a name in no ANSI code page: " + Printable(name));
+    for (const auto& name : kNames) NoteFault("a name in no ANSI code page: " + Printable(name, 40));
     RegisterMarkerType();
-    Show(shown_);
-    for (const auto& name : kNames) EXPECT_GE(RowOf(name), 0) << Printable(name) << " not listed";
+    ShowFolder(shown_);
+    for (const auto& name : kNames) EXPECT_GE(RowOf(name), 0) << Printable(name, 40) << " not listed";
 
     // A filter on a non-ANSI extension, then on "txt".
     Browser().Edit1->SetText(L"\x65e5\x672c");
@@ -237,13 +211,13 @@ TEST_F(NameFaults, NamesInNoAnsiCodePageSurviveEverything) {
     {
         bwtest::DialogAnswerer yes(IDYES);
         SelectRows(recycled);
-        ASSERT_EQ(List().SelectedIndices().size(), recycled.size());
+        ASSERT_EQ(BrowserList().SelectedIndices().size(), recycled.size());
         PressListKey(VK_DELETE);
         EXPECT_GE(yes.Count(), 1);
     }
     for (const auto& name : recycled) {
-        EXPECT_FALSE(Exists(shown_ + L"\\" + name)) << Printable(name);
-        EXPECT_EQ(TrashNames().count(name), 1u) << Printable(name) << " not in the bin";
+        EXPECT_FALSE(Exists(shown_ + L"\\" + name)) << Printable(name, 40);
+        EXPECT_EQ(TrashNames().count(name), 1u) << Printable(name, 40) << " not in the bin";
     }
     // Opened by its type's command, which gets the name intact.
     const std::wstring opened = L"\x03a9\x03bc\x03ad\x03b3\x03b1.bwopen";
@@ -281,7 +255,7 @@ TEST_F(NameFaults, NamesOf255Characters) {
         }
     } cleanup;
 
-    Show(shown_);
+    ShowFolder(shown_);
     EXPECT_GE(RowOf(longName), 0);
     Browser().Edit1->SetText(L"txt");
     bw::Guarded([&] { Browser().Edit1DblClick(Browser().Edit1); });
@@ -292,7 +266,7 @@ TEST_F(NameFaults, NamesOf255Characters) {
     Browser().PTCombobox1->SetItemIndex(0);
     bw::Guarded([&] { Browser().PTCombobox1Change(Browser().PTCombobox1); });
 
-    Show(L"C:\\");
+    ShowFolder(L"C:\\");
     ASSERT_GE(RowOf(longName), 0);
     {
         bwtest::DialogAnswerer answerer(IDOK);
@@ -307,10 +281,10 @@ TEST_F(NameFaults, NamesOf255Characters) {
         const std::wstring name = folder == shown_ ? longName : otherName;
         const std::wstring path = (folder == shown_ ? shown_ + L"\\" : folder) + name;
         const std::string content = ReadText(path);
-        Show(folder);
+        ShowFolder(folder);
         bwtest::DialogAnswerer yes(IDYES);
         SelectRows({name});
-        ASSERT_EQ(List().SelectedIndices().size(), 1u);
+        ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u);
         PressListKey(VK_DELETE);
         bwtest::PumpUntil([] { return false; }, 300);
         std::string boxes;

@@ -250,21 +250,6 @@ protected:
     std::set<std::wstring> onDisk_, folders_;
 };
 
-std::string Printable(const std::wstring& text) {
-    std::string out;
-    for (wchar_t c : text.substr(0, 60)) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            char code[12];
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-            out += code;
-        }
-    }
-    if (text.size() > 60) out += "... (" + std::to_string(text.size()) + " characters)";
-    return out;
-}
-
 // The judge itself: a mask that reaches another folder finds nothing there, and one that
 // stays finds what the shown folder holds.
 TEST_F(FilterInput, TheJudgeTellsInsideFromOutside) {

@@ -1,15 +1,28 @@
 #include "rel_boxes.h"
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 
 #include "core/errors.h"
 #include "forms/application.h"
+#include "rel_files.h"
 
 namespace reltest {
 namespace {
 std::atomic<int> g_errors{0};
 std::atomic<int> g_aborts{0};
 }  // namespace
+
+void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes) {
+    for (const auto& box : boxes) {
+        const std::wstring text = BoxText(box);
+        if (box.title == bw::Application.Title() || box.title == L"Warning") {
+            EXPECT_TRUE(FollowsPeriodRule(text))
+                << "box '" << Utf8(box.title) << "': '" << Utf8(text) << "'";
+        }
+    }
+}
 
 bool FollowsPeriodRule(const std::wstring& text) {
     if (text.empty()) return false;

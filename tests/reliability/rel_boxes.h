@@ -19,6 +19,10 @@ bool FollowsPeriodRule(const std::wstring& text);
 // dialogs may have a caption line too).
 std::wstring BoxText(const bwtest::SeenDialog& box);
 
+// Every box the program itself showed (its error box and its New folder "Warning")
+// follows the period rule; a test failure names the box otherwise.
+void ExpectClearBoxes(const std::vector<bwtest::SeenDialog>& boxes);
+
 // Routes errors that reach the error model to the application object's box, as in the
 // program, and remembers each so that a test can tell which handler raised one.
 void UseApplicationErrorBox();

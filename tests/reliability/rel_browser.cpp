@@ -5,12 +5,15 @@
 
 #include <algorithm>
 
+#include "core/errors.h"
 #include "forms/application.h"
 #include "shelllist/shell_list.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wide_text.h"
 #include "windows/HlpAB.h"
 #include "windows/hlp.h"
 #include "winmain/dialog_answerer.h"
+#include "winmain/key_input.h"
 
 namespace reltest {
 
@@ -35,6 +38,13 @@ void Settle() {
     RedrawWindow(Browser().Handle(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     bw::Application.ProcessMessages();
+}
+
+bw::TPTShellList& BrowserList() { return *Browser().PTShellList1; }
+
+void ShowFolder(const std::wstring& path) {
+    bw::Guarded([&] { BrowserList().Folder.SetPath(bw::ToU16(path)); });
+    Settle();
 }
 
 void ResetBrowser() {
@@ -80,18 +90,7 @@ void SelectRows(const std::vector<std::wstring>& names) {
 }
 
 void PressListKey(UINT vk, bool ctrl, bool shift) {
-    HWND view = Browser().PTShellList1->ListViewHandle();
-    BYTE saved[256], keys[256];
-    GetKeyboardState(saved);
-    std::copy(std::begin(saved), std::end(saved), keys);
-    auto set = [&](int key, bool down) { keys[key] = down ? 0x80 : 0; };
-    set(VK_CONTROL, ctrl), set(VK_LCONTROL, ctrl), set(VK_RCONTROL, false);
-    set(VK_SHIFT, shift), set(VK_LSHIFT, shift), set(VK_RSHIFT, false);
-    set(VK_MENU, false), set(VK_LMENU, false), set(VK_RMENU, false);
-    SetKeyboardState(keys);
-    SetFocus(view);
-    SendMessageW(view, WM_KEYDOWN, vk, 1);
-    SetKeyboardState(saved);
+    bwtest::PressKey(Browser().PTShellList1->ListViewHandle(), vk, ctrl, shift);
     bw::Application.ProcessMessages();
 }
 

@@ -15,6 +15,10 @@ namespace reltest {
 TBW1& Browser();
 // Handles every waiting message (paints included) as the application's loop does.
 void Settle();
+// The browser's shell list, and a folder shown in it by its path (an error goes to the
+// error box, as in the program), its messages handled.
+bw::TPTShellList& BrowserList();
+void ShowFolder(const std::wstring& path);
 // Puts the browser back where the program starts: the Desktop, no filter, large icons,
 // Empty Bin disabled, the Hints and About windows hidden.
 void ResetBrowser();

@@ -44,5 +44,8 @@ void NoteFault(const std::string& what);
 
 // UTF-8 for messages.
 std::string Utf8(const std::wstring& text);
+// The first `limit` characters for a message, printable ASCII as it is and anything else
+// as \uXXXX, with the length behind a longer text.
+std::string Printable(const std::wstring& text, std::size_t limit = 60);
 
 }  // namespace reltest
