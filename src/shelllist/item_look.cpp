@@ -237,10 +237,11 @@ const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
 
 int ItemLook::Icon(ShellItem& item) const {
     if (item.icon >= 0) return item.icon;
-    const std::wstring key = Key(item);
-    const bool plainName = !key.empty() && key.rfind(L"::", 0) != 0;
     int icon = -1;
-    if ((item.attributes & SFGAO_FILESYSTEM) && plainName && !(item.attributes & SFGAO_LINK)) {
+    // Only a plain file-system item's icon follows from its name.
+    const bool byName = (item.attributes & SFGAO_FILESYSTEM) && !(item.attributes & SFGAO_LINK);
+    const std::wstring key = byName ? Key(item) : std::wstring();
+    if (byName && !key.empty() && key.rfind(L"::", 0) != 0) {
         if (item.IsFolder()) {
             // Folders marked read-only or system may carry their own icon (desktop.ini).
             WIN32_FIND_DATAW data{};
