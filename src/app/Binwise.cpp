@@ -8,10 +8,17 @@
 #include "windows/hlp.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, LPWSTR, int) {
-    bw::Application.Initialize();
-    bw::Application.CreateForm(BW1);  // the first form: the main window
-    bw::Application.CreateForm(hab);  // hidden until the vertical label is clicked
-    bw::Application.CreateForm(hp);   // hidden until the Hints button is clicked
-    bw::Application.Run();
+    // Errors inside the loop end their handler and are shown there; one that escapes
+    // start-up (a window that cannot be made) is shown, and the program ends with a code
+    // that says so, never through the runtime's abort.
+    try {
+        bw::Application.Initialize();
+        bw::Application.CreateForm(BW1);  // the first form: the main window
+        bw::Application.CreateForm(hab);  // hidden until the vertical label is clicked
+        bw::Application.CreateForm(hp);   // hidden until the Hints button is clicked
+        bw::Application.Run();
+    } catch (...) {
+        return bw::Application.StartFailed(std::current_exception());
+    }
     return 0;
 }

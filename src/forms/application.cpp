@@ -11,6 +11,9 @@
 #include "core/errors.h"
 #include "forms/win_text.h"
 
+#include <optional>
+#include <string>
+
 namespace bw {
 
 TApplication Application;
@@ -189,21 +192,51 @@ void TApplication::Run() {
     }
 }
 
-void TApplication::HandleException(std::exception_ptr error) {
-    std::u16string text;
+namespace {
+
+// The error box's text for an error, or nothing for the silent abort.
+std::optional<std::u16string> ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const Abort&) {
-        return;
+        return std::nullopt;
     } catch (const Error& e) {
-        text = ErrorBoxText(e.message(), e.isSystemText());
+        return ErrorBoxText(e.message(), e.isSystemText());
     } catch (const std::exception& e) {
-        text = ErrorBoxText(ToU16(AnsiToWide(e.what())), false);
+        return ErrorBoxText(ToU16(AnsiToWide(e.what())), false);
     } catch (...) {
-        text = ErrorBoxText(u"Unknown error", false);
+        return ErrorBoxText(u"Unknown error", false);
     }
+}
+
+}  // namespace
+
+void TApplication::HandleException(std::exception_ptr error) {
+    const auto text = ErrorText(error);
+    if (!text) return;
     HWND owner = GetActiveWindow();
-    MessageBoxW(owner, ToWide(text).c_str(), Title().c_str(), MB_ICONSTOP | MB_OK);
+    MessageBoxW(owner, ToWide(*text).c_str(), Title().c_str(), MB_ICONSTOP | MB_OK);
+}
+
+int TApplication::StartFailed(std::exception_ptr error) {
+    const std::wstring text = ToWide(ErrorText(error).value_or(u"Unknown error."));
+    // Said on standard error too: where no window can be shown at all (no display, no
+    // desktop) the box cannot appear, and whoever started the program still learns why.
+    const std::wstring wide = Title() + L": " + text + L"\n";
+    std::string line(wide.size() * 3, '\0');
+    line.resize(static_cast<std::size_t>(
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), line.data(),
+                            static_cast<int>(line.size()), nullptr, nullptr)));
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+              &written, nullptr);
+    MessageBoxW(nullptr, text.c_str(), Title().c_str(), MB_ICONSTOP | MB_OK);
+    DestroyForms();
+    if (oleInitialized_) {
+        OleUninitialize();
+        oleInitialized_ = false;
+    }
+    return 1;
 }
 
 }  // namespace bw

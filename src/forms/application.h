@@ -52,6 +52,9 @@ public:
     // The error box: nothing for bw::Abort, otherwise a box titled with Title(), stop
     // icon, one OK button, text bw::ErrorBoxText.
     void HandleException(std::exception_ptr error);
+    // An error that ended start-up: shown in the error box (on standard error when no
+    // box can be shown), the forms made so far destroyed; returns the exit code.
+    int StartFailed(std::exception_ptr error);
 
     // The program file's name, shaped as bw::ApplicationTitle does.
     const std::wstring& Title();

@@ -25,6 +25,9 @@ std::wstring SystemErrorText(DWORD code) {
 
 void ThrowLastError() {
     DWORD code = GetLastError();
+    // A call that failed without saying why (Wine's window creation with no display) must
+    // not read "The operation completed successfully".
+    if (code == ERROR_SUCCESS) code = static_cast<DWORD>(E_FAIL);
     throw Error(ToU16(SystemErrorText(code)), true);
 }
 

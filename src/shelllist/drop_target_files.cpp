@@ -3,6 +3,8 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include "shelllist/file_operation.h"
+
 namespace bw {
 
 namespace {
@@ -42,30 +44,9 @@ std::wstring CopyName(const std::wstring& directory, const std::wstring& name,
     return candidate;
 }
 
-// Double-NUL-terminated list for SHFileOperation.
-std::wstring PathList(const std::vector<std::wstring>& paths) {
-    std::wstring list;
-    for (const auto& path : paths) {
-        list += path;
-        list += L'\0';
-    }
-    list += L'\0';
-    return list;
-}
-
 bool Run(HWND owner, UINT function, const std::vector<std::wstring>& from,
          const std::vector<std::wstring>& to, FILEOP_FLAGS flags) {
-    if (from.empty()) return true;
-    const std::wstring fromList = PathList(from);
-    const std::wstring toList = PathList(to);
-    SHFILEOPSTRUCTW operation{};
-    operation.hwnd = owner;
-    operation.wFunc = function;
-    operation.pFrom = fromList.c_str();
-    operation.pTo = to.empty() ? nullptr : toList.c_str();
-    operation.fFlags = flags;
-    const int result = SHFileOperationW(&operation);  // reports its own errors
-    return result == 0 && !operation.fAnyOperationsAborted;
+    return RunFileOperation(owner, function, from, to, flags) == FileOperationResult::Done;
 }
 
 }  // namespace

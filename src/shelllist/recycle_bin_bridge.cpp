@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "shelllist/file_operation.h"
+#include "shelllist/shell_text.h"
+
 namespace bw::shell {
 namespace {
 
@@ -21,6 +24,19 @@ std::wstring UnixToWindows(const std::wstring& unixPath) {
     std::wstring out = L"\\\\?\\unix";
     for (wchar_t c : unixPath) out += (c == L'/') ? L'\\' : c;
     return out;
+}
+
+// "\??\unix\home\user" (Wine's WINEHOMEDIR) as the Unix path "/home/user"; empty for
+// anything else.
+std::wstring UnixHomeFromNtPath(const std::wstring& nt) {
+    const std::wstring prefix = L"\\??\\unix";
+    if (nt.compare(0, prefix.size(), prefix) != 0 || nt.size() <= prefix.size() ||
+        nt[prefix.size()] != L'\\')
+        return {};
+    std::wstring path = nt.substr(prefix.size());
+    for (wchar_t& c : path)
+        if (c == L'\\') c = L'/';
+    return path;
 }
 
 bool IsPlainName(const std::wstring& name) {
@@ -43,10 +59,15 @@ bool RunningOnWine() {
 }
 
 std::wstring WineTrashFolder() {
+    // Where Wine's shell keeps it: $XDG_DATA_HOME/Trash, else the home's
+    // .local/share/Trash. Wine gives a Windows program no HOME, only WINEHOMEDIR (an NT
+    // path, \??\unix\home\user), and a login sets no XDG_DATA_HOME.
     std::wstring data = EnvVar(L"XDG_DATA_HOME");
     if (data.empty() || data[0] != L'/') {
-        std::wstring home = EnvVar(L"HOME");
+        std::wstring home = UnixHomeFromNtPath(EnvVar(L"WINEHOMEDIR"));
+        if (home.empty()) home = EnvVar(L"HOME");
         if (home.empty() || home[0] != L'/') return {};
+        while (home.size() > 1 && home.back() == L'/') home.pop_back();
         data = home + L"/.local/share";
     }
     while (data.size() > 1 && data.back() == L'/') data.pop_back();
@@ -83,36 +104,36 @@ std::wstring TrashEntryName(IShellFolder* bin, PCUITEMID_CHILD item) {
 
 EraseResult EraseWineBinItems(HWND owner, IShellFolder* bin,
                               const std::vector<PCUITEMID_CHILD>& items) {
+    if (items.empty()) return EraseResult::Erased;
     const std::wstring trash = WineTrashFolder();
-    if (trash.empty() || items.empty()) return EraseResult::Failed;
-    std::vector<std::wstring> names;
-    std::wstring from;  // double-NUL-terminated list for SHFileOperation
+    if (trash.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+    std::vector<std::wstring> names, paths;
     for (PCUITEMID_CHILD item : items) {
         std::wstring name = TrashEntryName(bin, item);
         if (name.empty()) continue;
         std::wstring path = trash + L"\\files\\" + name;
         if (!Exists(path)) continue;
         names.push_back(name);
-        from += path;
-        from.push_back(L'\0');
+        paths.push_back(std::move(path));
     }
-    if (names.empty()) return EraseResult::Failed;
-    from.push_back(L'\0');
+    // Items the bin lists but whose entries cannot be found: nothing would be erased.
+    if (names.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
 
-    SHFILEOPSTRUCTW op{};
-    op.hwnd = owner;
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = 0;  // no FOF_ALLOWUNDO: for good; the shell asks first
-    int rc = SHFileOperationW(&op);
-    if (op.fAnyOperationsAborted) return EraseResult::Declined;
+    // No FOF_ALLOWUNDO: for good; the shell asks first.
+    const FileOperationResult result = RunFileOperation(owner, FO_DELETE, paths, {}, 0);
     // The .trashinfo record goes only with its data, so a failed or partial operation
     // never leaves an entry that the bin cannot show.
-    for (const std::wstring& name : names) {
-        if (!Exists(trash + L"\\files\\" + name))
-            DeleteFileW((trash + L"\\info\\" + name + L".trashinfo").c_str());
+    bool allGone = true;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (Exists(paths[i])) {
+            allGone = false;
+            continue;
+        }
+        DeleteFileW((trash + L"\\info\\" + names[i] + L".trashinfo").c_str());
     }
-    return rc == 0 ? EraseResult::Erased : EraseResult::Failed;
+    if (result == FileOperationResult::Declined) return EraseResult::Declined;
+    if (!allGone) ThrowSystemError(E_FAIL);
+    return EraseResult::Erased;
 }
 
 }  // namespace bw::shell

@@ -20,18 +20,21 @@ namespace bw::shell {
 bool RunningOnWine();
 
 // The Windows form (\\?\unix\...) of Wine's trash folder: $XDG_DATA_HOME/Trash, or
-// $HOME/.local/share/Trash. Empty when neither variable is set.
+// .local/share/Trash in the home Wine knows (WINEHOMEDIR, else HOME). Empty when no
+// home is known.
 std::wstring WineTrashFolder();
 
 // The trash entry name behind a bin item, accepted only when it is a plain name (no
 // separators, no "." or ".." step), so no other path can result. Empty when unknown.
 std::wstring TrashEntryName(IShellFolder* bin, PCUITEMID_CHILD item);
 
-enum class EraseResult { Erased, Declined, Failed };
+enum class EraseResult { Erased, Declined };
 
 // Erases the given items of the Recycle Bin (`bin`, bound from CSIDL_BITBUCKET) for
 // good under Wine, with the shell's confirmation owned by `owner`. Each item's data file
-// and its .trashinfo record are removed once the shell has removed the data.
+// and its .trashinfo record are removed once the shell has removed the data. Raises
+// bw::Error with the system's text when the trash or the items' entries cannot be found,
+// or when the shell erased less than asked.
 EraseResult EraseWineBinItems(HWND owner, IShellFolder* bin,
                               const std::vector<PCUITEMID_CHILD>& items);
 

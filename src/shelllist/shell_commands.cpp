@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "core/errors.h"
 #include "shelllist/data_object.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_text.h"
@@ -108,7 +109,14 @@ bool InvokeVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>
     ShellMenu menu(owner, folder, items);
     const auto id = menu.FindVerb(verb);
     if (!id) return false;
-    menu.Invoke(*id);  // the shell reports its own failures
+    const HRESULT hr = menu.Invoke(*id);
+    // A declined confirmation is the user's answer, not a failure. The shell of Windows
+    // has shown its own box for a failure, so that one ends the caller silently; Wine's
+    // shows none, so there the user gets the system's text.
+    if (FAILED(hr) && hr != HRESULT_FROM_WIN32(ERROR_CANCELLED)) {
+        if (!RunningOnWine()) throw Abort();
+        ThrowSystemError(hr);
+    }
     return true;
 }
 

@@ -49,7 +49,9 @@ private:
     HMENU menu_ = nullptr;
 };
 
-// The verb's command on the items; false when their menu has no such command.
+// The verb's command on the items; false when their menu has no such command. A failure
+// of the command raises (see InvokeVerb in shell_commands.cpp); a declined confirmation
+// does not.
 bool InvokeVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
                 std::wstring_view verb);
 // The default command on the items; false when their menu has none.

@@ -349,7 +349,7 @@ void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     auto target = CommandTarget(std::move(items));
     if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb))) return;
     // Wine's bin items have no "delete" (no verbs at all): there they are erased through the
-    // shell's file operation on their trash entries.
+    // shell's file operation on their trash entries; a failure raises.
     if (RunningOnWine() && SameText(verb, L"delete") && IsRecycleBin(impl_->shownId.Get())) {
         std::vector<PCUITEMID_CHILD> children;
         for (const auto& item : target.items) children.push_back(item.Get());

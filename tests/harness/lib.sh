@@ -14,13 +14,19 @@ bw_wine_base_env() {
   unset WINESERVER WINELOADER
 }
 
-# bw_private_home DIR: point HOME and the XDG folders into DIR.
+# bw_login_env: only what a plain login gives a program (HOME, PATH, DISPLAY, LANG and
+# the like); a Debian login sets no XDG_* variable, so a test must not get one either.
+bw_login_env() {
+  local name
+  for name in $(compgen -e); do
+    case "$name" in XDG_*|DBUS_*) unset "$name" ;; esac
+  done
+}
+
+# bw_private_home DIR: HOME in DIR, with the Desktop and Documents a new user has.
 bw_private_home() {
   export HOME="$1"
-  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-  export XDG_RUNTIME_DIR="$HOME/.runtime"
-  mkdir -p "$HOME/Desktop" "$HOME/Documents" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$HOME/Desktop" "$HOME/Documents" "$HOME/.local/share"
 }
 
 # bw_start_xvfb: start a private X server on a free display; sets DISPLAY and BW_XVFB_PID.
@@ -45,6 +51,7 @@ bw_env_up() {
   BW_T=$(mktemp -d "${TMPDIR:-/tmp}/binwise-test.XXXXXX")
   export BW_T
   trap bw_env_down EXIT
+  bw_login_env
   bw_wine_base_env
   bw_private_home "$BW_T/home"
   export WINEPREFIX="$BW_T/prefix"
@@ -65,7 +72,8 @@ bw_env_up() {
   # The Desktop is a folder of the test's own, never HOME itself.
   ln -sfn "$HOME/Desktop" "$WINEPREFIX/drive_c/users/$(id -un)/Desktop"
   [ -e "$WINEPREFIX/dosdevices/z:" ] && rm -f "$WINEPREFIX/dosdevices/z:"
-  export BW_TRASH="$XDG_DATA_HOME/Trash"
+  # Where Wine keeps the trash for a login without XDG_DATA_HOME.
+  export BW_TRASH="$HOME/.local/share/Trash"
   export BW_DESKTOP="$HOME/Desktop"
   export BW_DRIVE_C="$WINEPREFIX/drive_c"
   mkdir -p "$BW_DRIVE_C/bin"
