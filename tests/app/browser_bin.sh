@@ -2,7 +2,7 @@
 # empty bin keeps Empty Bin disabled; "Recycle bin" from the navigation box shows the bin
 # without enabling it; Open Bin on three recycled files enables it; Empty Bin confirmed
 # empties the trash, declined keeps it, and both end on the Desktop with the button
-# disabled.
+# disabled; an erase that cannot be done shows the error box and leaves the bin shown.
 . "$(dirname "${BASH_SOURCE[0]}")/browser_lib.sh"
 
 # The shell's confirmation before it deletes for good: "Confirm deletion" from the bin
@@ -67,6 +67,26 @@ check "declined: the three files stay in the trash" [ "$(trash_count)" -eq 3 ]
 check "declined: the Desktop is shown" wait_for 10 desktop_shown
 xdotool mousemove --sync 5 1000
 check "declined: Empty Bin disabled" button_looks_disabled RecEmpty
+
+# Empty Bin that cannot erase (the entries were taken out of the trash by another program
+# after the bin was listed): the error box says so, the bin stays shown and Empty Bin
+# stays enabled; nothing is passed over as done.
+trash_put seven.txt
+click_button RecOpen
+wait_for 10 list_shows 4 || fail "Open Bin lists the three declined files and a fourth"
+find "$BW_TRASH/files" -mindepth 1 -delete
+click_button RecEmpty &
+clicker=$!
+check "the failure is shown in the error box" wait_for 10 dialog_shown Binwise
+box_text=$(probe text Binwise Static 1)
+echo "error box: $box_text"
+check "the box gives the system's reason, ending in one period" \
+  bash -c '[[ "$1" == *[!.]. ]]' _ "$box_text"
+answered=$(answer_dialogs Binwise Return)
+wait "$clicker"
+check "the bin is still shown after the failure" wait_for 5 status_is "    4 object(s)"
+xdotool mousemove --sync 5 1000
+check "Empty Bin still enabled after the failure" button_looks_enabled RecEmpty
 
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4

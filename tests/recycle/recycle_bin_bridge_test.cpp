@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/errors.h"
 #include "winmain/dialog_answerer.h"
 #include "winmain/test_files.h"
 
@@ -105,6 +106,64 @@ TEST_F(WineBinTest, OnlyTheGivenItemsAreErased) {
     EXPECT_EQ(Bin().items.size(), 2u);
     EXPECT_EQ(CountIn(Trash() + L"\\files"), 2);
     EXPECT_EQ(CountIn(Trash() + L"\\info"), 2);
+}
+
+// Items the bin listed whose entries another program has taken away meanwhile: nothing of
+// what was asked can be erased, and that is said, not passed over as done.
+TEST_F(WineBinTest, EntriesGoneFromUnderTheBinRaiseTheSystemsText) {
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 3u);
+    bwtest::RemoveContents(Trash() + L"\\files");
+    bwtest::DialogAnswerer yes(IDYES);
+    try {
+        bw::shell::EraseWineBinItems(nullptr, bin.folder, bin.All());
+        ADD_FAILURE() << "an erase that found nothing to erase reported success";
+    } catch (const bw::Error& e) {
+        EXPECT_TRUE(e.isSystemText());
+        EXPECT_FALSE(e.message().empty());
+    }
+    EXPECT_EQ(yes.Count(), 0) << "nothing to confirm";
+}
+
+// A login sets no XDG_DATA_HOME and Wine gives a Windows program no HOME: the trash is
+// then found through the home Wine knows, where Wine's own shell keeps it.
+TEST(WineTrash, FoundTheWayWineFindsIt) {
+    if (!bw::shell::RunningOnWine()) GTEST_SKIP();
+    wchar_t unused[8];
+    ASSERT_EQ(GetEnvironmentVariableW(L"XDG_DATA_HOME", unused, 8), 0u)
+        << "the harness gives no XDG variables, as a login does";
+    ASSERT_EQ(GetEnvironmentVariableW(L"HOME", unused, 8), 0u) << "Wine passes no HOME";
+    EXPECT_EQ(Trash(), bwtest::TrashFolder()) << "where the test's own trash is";
+
+    struct Case {
+        const wchar_t* xdg;
+        const wchar_t* wineHome;
+        const wchar_t* home;
+        const wchar_t* trash;
+    } cases[] = {
+        {L"/data/x", L"\\??\\unix\\home\\u", nullptr, L"\\\\?\\unix\\data\\x\\Trash"},
+        {L"/data/x/", nullptr, nullptr, L"\\\\?\\unix\\data\\x\\Trash"},
+        {nullptr, L"\\??\\unix\\home\\u", nullptr, L"\\\\?\\unix\\home\\u\\.local\\share\\Trash"},
+        {L"relative", L"\\??\\unix\\home\\u\\", nullptr,
+         L"\\\\?\\unix\\home\\u\\.local\\share\\Trash"},
+        {nullptr, nullptr, L"/home/v", L"\\\\?\\unix\\home\\v\\.local\\share\\Trash"},
+        {nullptr, L"C:\\users\\u", nullptr, L""},
+        {nullptr, nullptr, nullptr, L""},
+    };
+    const std::wstring savedWineHome = [] {
+        wchar_t value[1024] = {};
+        GetEnvironmentVariableW(L"WINEHOMEDIR", value, 1024);
+        return std::wstring(value);
+    }();
+    for (const Case& c : cases) {
+        SetEnvironmentVariableW(L"XDG_DATA_HOME", c.xdg);
+        SetEnvironmentVariableW(L"WINEHOMEDIR", c.wineHome);
+        SetEnvironmentVariableW(L"HOME", c.home);
+        EXPECT_EQ(Trash(), c.trash) << "XDG_DATA_HOME " << (c.xdg ? "set" : "unset");
+    }
+    SetEnvironmentVariableW(L"XDG_DATA_HOME", nullptr);
+    SetEnvironmentVariableW(L"HOME", nullptr);
+    SetEnvironmentVariableW(L"WINEHOMEDIR", savedWineHome.c_str());
 }
 
 TEST(WineTrash, EntryNamesAreOnlyPlainNames) {
