@@ -83,6 +83,22 @@ TEST_F(Drop, WithTheRecycleBinShownFilesAreRecycled) {
     EXPECT_EQ(yes.Count(), 1);
 }
 
+// Files that left their folder between the drag's start and the drop: the bin takes
+// nothing, and the user is told so rather than shown a drop that seemed to work.
+TEST_F(Drop, OnTheBinAFailedRecycleIsReported) {
+    MakeFile(At(L"source\\kept.txt"));
+    MakeFile(At(L"source\\gone.txt"));
+    const auto data = FilesData(source, {L"gone.txt"});
+    ASSERT_TRUE(DeleteFileW(At(L"source\\gone.txt").c_str()));
+    list.Folder.SetSpecialFolder(CSIDL_BITBUCKET);
+    DialogAnswerer yes(IDYES);
+    DropAt(target.Get(), data.Get(), EmptySpace(), MK_LBUTTON);
+    EXPECT_EQ(RaisedErrors::Messages().size(), 1u) << "the failure reaches the error box";
+    RaisedErrors::Clear();
+    EXPECT_TRUE(Exists(At(L"source\\kept.txt")));
+    EXPECT_FALSE(Exists(TrashFiles() + L"\\gone.txt"));
+}
+
 TEST_F(Drop, OntoTheBinOnTheDesktopFilesAreRecycled) {
     MakeFile(At(L"source\\desk.txt"));
     list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
