@@ -46,8 +46,8 @@ HRESULT FileOperationError(int result) {
             return HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE);
         case 0x7C:  // DE_INVALIDFILES
             return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
-        case 0x402:     // an unknown error
-        case 0x10000:   // ERRORONDEST
+        case 0x402:    // an unknown error
+        case 0x10000:  // ERRORONDEST
             return E_FAIL;
     }
     if (result >= 0x71 && result <= 0xB7) return E_FAIL;  // the rest of the DE_ codes

@@ -169,7 +169,8 @@ TEST(WineTrash, FoundTheWayWineFindsIt) {
 TEST(WineTrash, EntryNamesAreOnlyPlainNames) {
     if (!bw::shell::RunningOnWine()) GTEST_SKIP();
     std::wstring trash = Trash();
-    EXPECT_EQ(trash.rfind(L"\\\\?\\unix\\", 0), 0u) << "the trash is reached through Wine's Unix namespace";
+    EXPECT_EQ(trash.rfind(L"\\\\?\\unix\\", 0), 0u)
+        << "the trash is reached through Wine's Unix namespace";
     EXPECT_NE(trash.find(L"\\Trash"), std::wstring::npos);
 }
 

@@ -1,0 +1,187 @@
+// The list's model on a folder held in memory: what is listed, how faults of the listing
+// are taken, the folder's own order kept by the sorts, and the refresh merge. Each runs in
+// milliseconds, beside the tests against the real shell that catch Wine's own behaviour.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/shell_key_diff.h"
+#include "fake_folder.h"
+#include "shelllist/item_model.h"
+#include "winmain/test_files.h"
+
+namespace bwtest {
+namespace {
+
+bool MakeFakeIdMatches(const FakeFolder::Item& item, PCUITEMID_CHILD id) {
+    PITEMID_CHILD made = MakeFakeId(item);
+    const bool same = ILGetSize(made) == ILGetSize(id) && memcmp(made, id, ILGetSize(id)) == 0;
+    CoTaskMemFree(made);
+    return same;
+}
+
+std::vector<std::wstring> NamesOf(const std::vector<bw::ShellItem>& items) {
+    std::vector<std::wstring> names;
+    for (const auto& item : items) names.push_back(FakeFolder::NameOf(item.id));
+    return names;
+}
+
+// The order the folder itself gives: insertion sort by CompareIDs, nothing cleverer.
+std::vector<std::wstring> FolderOrder(FakeFolder& folder) {
+    std::vector<PITEMID_CHILD> ids;
+    for (const auto& item : folder.Items()) ids.push_back(MakeFakeId(item));
+    for (std::size_t i = 1; i < ids.size(); ++i)
+        for (std::size_t j = i;
+             j > 0 &&
+             static_cast<short>(HRESULT_CODE(folder.CompareIDs(0, ids[j], ids[j - 1]))) < 0;
+             --j)
+            std::swap(ids[j], ids[j - 1]);
+    std::vector<std::wstring> names;
+    for (auto id : ids) {
+        names.push_back(FakeFolder::NameOf(id));
+        CoTaskMemFree(id);
+    }
+    return names;
+}
+
+bw::Enumeration List(FakeFolder& folder, bool nonFileSystem = true) {
+    return bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(), nonFileSystem);
+}
+
+TEST(Model, ListsEveryItemWithItsAttributesAndKey) {
+    FakeFolder folder;
+    folder.Add(L"b.txt");
+    folder.Add(L"sub", true);
+    folder.Add(L"Control Panel", false, 0);
+    folder.Items().back().attributes = SFGAO_FOLDER;  // neither file system nor ancestor
+    auto all = List(folder);
+    EXPECT_EQ(NamesOf(all.items), (std::vector<std::wstring>{L"b.txt", L"sub", L"Control Panel"}));
+    ASSERT_EQ(all.keys.size(), 3u);
+    EXPECT_EQ(std::wstring(all.keys[1]), L"sub");
+    EXPECT_TRUE(all.items[1].IsFolder());
+    EXPECT_FALSE(all.items[0].IsFolder());
+    EXPECT_EQ(all.items[0].keyHash, bw::KeyHashOf(L"b.txt"));
+    // Without the items that are neither file-system objects nor their ancestors.
+    EXPECT_EQ(NamesOf(List(folder, false).items), (std::vector<std::wstring>{L"b.txt", L"sub"}));
+}
+
+TEST(Model, AListingThatCannotStartIsTheSilentAbortAndOneThatBreaksOffKeepsWhatItFound) {
+    FakeFolder folder;
+    for (int i = 0; i < 5; ++i) folder.Add(L"f" + std::to_wstring(i));
+    for (HRESULT start : {E_ACCESSDENIED, S_FALSE}) {  // S_FALSE: no enumerator at all
+        folder.enumStart = start;
+        EXPECT_THROW(List(folder), bw::Abort) << std::hex << start;
+    }
+    folder.enumStart = S_OK;
+    folder.enumEnd = HRESULT_FROM_WIN32(ERROR_NOT_READY);
+    folder.endAfter = 3;
+    const auto part = List(folder);
+    EXPECT_EQ(part.endError, HRESULT_FROM_WIN32(ERROR_NOT_READY));
+    EXPECT_EQ(NamesOf(part.items), (std::vector<std::wstring>{L"f0", L"f1", L"f2"}));
+}
+
+// Names on which the ordinal order, the case and the locale's order disagree (and no two
+// the same but for case, so that the order both ways is one order): the list must show
+// the folder's own order whatever shortcut its sort takes.
+TEST(Model, SortsKeepTheFoldersOwnOrderBothWays) {
+    FakeFolder folder;
+    for (const wchar_t* name : {L"b", L"A", L"_c", L"\u00e4", L"Z", L"a10", L"a9", L"B2"})
+        folder.Add(name);
+    folder.Add(L"zdir", true);
+    folder.Add(L"Adir", true);
+    const auto expected = FolderOrder(folder);
+    ASSERT_EQ(expected.front(), L"Adir") << "the folder puts its folders first";
+    for (bool presort : {false, true}) {
+        auto listed = List(folder);
+        bw::SortItems(listed.items, &folder, 0, false, presort, presort ? &listed.keys : nullptr);
+        EXPECT_EQ(NamesOf(listed.items), expected) << (presort ? "presorted" : "plain");
+        bw::SortItems(listed.items, &folder, 0, true, false);
+        EXPECT_EQ(NamesOf(listed.items),
+                  std::vector<std::wstring>(expected.rbegin(), expected.rend()));
+    }
+}
+
+TEST(Model, ASortReturnsWhereEachItemCameFrom) {
+    FakeFolder folder;
+    for (const wchar_t* name : {L"c", L"a", L"b"}) folder.Add(name);
+    auto listed = List(folder);
+    const auto order = bw::SortItems(listed.items, &folder, 0, false, true, &listed.keys);
+    EXPECT_EQ(order, (std::vector<std::size_t>{1, 2, 0}));
+}
+
+// The partial refresh: gone items leave, new ones come at the end unsorted, the rest keep
+// their places; a file written anew (same name, new identifier) stays one item in place,
+// and a renamed one leaves its place for the end.
+TEST(Model, RefreshMergeKeepsPlacesAndAppendsNewItems) {
+    FakeFolder folder;
+    for (const wchar_t* name : {L"a", L"b", L"c", L"d"}) folder.Add(name);
+    auto listed = List(folder);
+    bw::IdPool ids = std::move(listed.ids);
+    std::vector<bw::ShellItem> items = std::move(listed.items);
+
+    folder.Remove(L"b");
+    folder.Renew(L"c");
+    folder.Rename(L"a", L"z");
+    folder.Add(L"0new");
+    const auto oldToNew = bw::MergeRefresh(items, ids, List(folder), &folder);
+    EXPECT_EQ(NamesOf(items), (std::vector<std::wstring>{L"c", L"d", L"z", L"0new"}));
+    ASSERT_EQ(oldToNew.size(), 4u);
+    EXPECT_EQ(oldToNew[1], bw::KeyDiff::kGone) << "b is gone";
+    EXPECT_EQ(oldToNew[2], 0u) << "c kept, first now";
+    EXPECT_EQ(oldToNew[3], 1u);
+    // Every listed item carries an identifier of the new listing.
+    for (const auto& item : items) {
+        PCUITEMID_CHILD id = item.id;
+        SFGAOF attributes = SFGAO_FILESYSTEM;
+        EXPECT_EQ(folder.GetAttributesOf(1, &id, &attributes), S_OK);
+        const bool current =
+            std::any_of(folder.Items().begin(), folder.Items().end(),
+                        [&](const FakeFolder::Item& it) { return MakeFakeIdMatches(it, id); });
+        EXPECT_TRUE(current) << "an identifier of the old listing kept";
+    }
+}
+
+TEST(Model, ARefreshOfAnUnchangedFolderChangesNothing) {
+    FakeFolder folder;
+    for (int i = 0; i < 200; ++i) folder.Add(L"n" + std::to_wstring(i));
+    auto listed = List(folder);
+    bw::IdPool ids = std::move(listed.ids);
+    std::vector<bw::ShellItem> items = std::move(listed.items);
+    const auto before = NamesOf(items);
+    const auto oldToNew = bw::MergeRefresh(items, ids, List(folder), &folder);
+    EXPECT_EQ(NamesOf(items), before);
+    for (std::size_t i = 0; i < oldToNew.size(); ++i) EXPECT_EQ(oldToNew[i], i);
+}
+
+// The filter searches the real directory, and applies to the folder's items by file name.
+TEST(Model, TheFilterPassesFoldersAndTheFilesItsMasksFind) {
+    const std::wstring dir = L"C:\\bwmodel";
+    RemoveTree(dir);
+    MakeDir(dir);
+    MakeFile(dir + L"\\a.txt", "");
+    MakeFile(dir + L"\\b.log", "");
+    FakeFolder folder;
+    folder.Add(L"a.txt");
+    folder.Add(L"b.log");
+    folder.Add(L"c.txt");  // listed by the folder, but not in the directory
+    folder.Add(L"sub", true);
+    const auto found =
+        bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, u"*.TXT;*.zz"), true);
+    EXPECT_EQ(NamesOf(found.items), (std::vector<std::wstring>{L"a.txt", L"sub"}));
+    for (const char16_t* everything : {u"*", u"*.*"})
+        EXPECT_EQ(bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, everything), true)
+                      .items.size(),
+                  4u);
+    RemoveTree(dir);
+}
+
+}  // namespace
+}  // namespace bwtest

@@ -1,0 +1,1 @@
+bw_wine_test(shelllist_model tests/shelllist/model/model_tests.exe)
