@@ -16,6 +16,12 @@ bool RunningOnWine() {
     return wine;
 }
 
+bool SameVerb(std::wstring_view a, std::wstring_view b) {
+    return !a.empty() && a.size() == b.size() &&
+           CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
+}
+
 ShellMenu::ShellMenu(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
                      UINT extraFlags)
     : owner_(owner) {
@@ -50,6 +56,24 @@ ShellMenu::~ShellMenu() {
     if (menu_) DestroyMenu(menu_);
 }
 
+std::wstring ShellMenu::VerbOf(UINT id) const {
+    if (id < kFirstCommand || id > kLastCommand) return {};
+    const UINT_PTR offset = id - kFirstCommand;
+    wchar_t wide[256] = {};
+    if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBW, nullptr,
+                                             reinterpret_cast<char*>(wide), 256)) &&
+        wide[0])
+        return wide;
+    char narrow[256] = {};
+    if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBA, nullptr, narrow, 256)) &&
+        narrow[0]) {
+        wchar_t converted[256] = {};
+        MultiByteToWideChar(CP_ACP, 0, narrow, -1, converted, 256);
+        return converted;
+    }
+    return {};
+}
+
 std::optional<UINT> ShellMenu::FindVerb(std::wstring_view verb) const {
     const int count = GetMenuItemCount(menu_);
     for (int i = 0; i < count; ++i) {
@@ -58,27 +82,7 @@ std::optional<UINT> ShellMenu::FindVerb(std::wstring_view verb) const {
         if (!GetMenuItemInfoW(menu_, static_cast<UINT>(i), TRUE, &info)) continue;
         if ((info.fType & MFT_SEPARATOR) || info.hSubMenu) continue;
         if (info.wID < kFirstCommand || info.wID > kLastCommand) continue;
-        const UINT_PTR offset = info.wID - kFirstCommand;
-        wchar_t wide[256] = {};
-        std::wstring found;
-        if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBW, nullptr,
-                                                 reinterpret_cast<char*>(wide), 256)) &&
-            wide[0]) {
-            found = wide;
-        } else {
-            char narrow[256] = {};
-            if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBA, nullptr, narrow, 256)) &&
-                narrow[0]) {
-                wchar_t converted[256] = {};
-                MultiByteToWideChar(CP_ACP, 0, narrow, -1, converted, 256);
-                found = converted;
-            }
-        }
-        if (!found.empty() && found.size() == verb.size() &&
-            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, found.data(),
-                           static_cast<int>(found.size()), verb.data(),
-                           static_cast<int>(verb.size())) == CSTR_EQUAL)
-            return info.wID;
+        if (SameVerb(VerbOf(info.wID), verb)) return info.wID;
     }
     return std::nullopt;
 }
@@ -200,7 +204,10 @@ void PasteFileList(HWND owner, const std::wstring& directory) {
     operation.pFrom = from.c_str();  // both lists end in two NULs (the string's own is one)
     operation.pTo = to.c_str();
     operation.fFlags = FOF_ALLOWUNDO;
-    SHFileOperationW(&operation);  // reports its own errors
+    const int result = SHFileOperationW(&operation);  // reports its own errors
+    // Moved files are no longer where the clipboard names them: as after the shell's own
+    // paste of a cut, the clipboard is emptied.
+    if (move && result == 0 && !operation.fAnyOperationsAborted) OleSetClipboard(nullptr);
 }
 
 }  // namespace
