@@ -33,18 +33,25 @@ void SaveShortcut(const std::wstring& target, const std::wstring& link) {
     ThrowIfFailed(file->Save(link.c_str(), TRUE));
 }
 
-// One shortcut per file-system item, in `place`; the shortcut files made.
-std::vector<std::wstring> MakeShortcuts(IShellFolder* folder, const std::vector<ChildIdList>& items,
-                                        const std::wstring& place) {
-    std::vector<std::wstring> made;
+// One shortcut per file-system item, in `place`; false when some item had no file to
+// lead to (My Computer, the bin), which gets none.
+bool MakeShortcuts(IShellFolder* folder, const std::vector<ChildIdList>& items,
+                   const std::wstring& place) {
+    bool all = true;
     for (const auto& item : items) {
         SFGAOF attributes = SFGAO_FILESYSTEM;
         PCUITEMID_CHILD child = item.Get();
-        if (FAILED(folder->GetAttributesOf(1, &child, &attributes)) ||
-            !(attributes & SFGAO_FILESYSTEM))
+        std::wstring target;
+        if (SUCCEEDED(folder->GetAttributesOf(1, &child, &attributes)) &&
+            (attributes & SFGAO_FILESYSTEM))
+            target = DisplayNameOf(folder, child, SHGDN_FORPARSING);
+        if (target.empty()) {
+            all = false;
             continue;
-        const std::wstring target = DisplayNameOf(folder, child, SHGDN_FORPARSING);
-        if (target.empty()) continue;
+        }
+        // A folder may come with a trailing backslash (Wine's Documents), which would leave
+        // the new shortcut without a name.
+        if (target.size() > 3 && target.back() == L'\\') target.pop_back();
         wchar_t name[MAX_PATH] = {};
         BOOL mustCopy = FALSE;
         if (!SHGetNewLinkInfoW(target.c_str(), place.c_str(), name, &mustCopy, 0)) {
@@ -52,9 +59,8 @@ std::vector<std::wstring> MakeShortcuts(IShellFolder* folder, const std::vector<
             ThrowSystemError(HRESULT_FROM_WIN32(error ? error : ERROR_FILE_NOT_FOUND));
         }
         SaveShortcut(target, name);
-        made.push_back(name);
     }
-    return made;
+    return all;
 }
 
 }  // namespace
@@ -67,8 +73,8 @@ bool RunWineVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList
     }
     if (SameVerb(verb, L"link")) {
         const std::wstring place = directory.empty() ? DesktopDirectory() : directory;
-        // Items that have no file to lead to (My Computer, the bin) get no shortcut here.
-        if (MakeShortcuts(folder, items, place).empty())
+        // Less than asked is told, after the shortcuts that could be made.
+        if (!MakeShortcuts(folder, items, place))
             ThrowSystemError(HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED));
         return true;
     }

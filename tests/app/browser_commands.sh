@@ -1,7 +1,8 @@
 # The commands a user reaches for, with the real mouse and keys: a file of the Desktop cut
 # with Ctrl+X and pasted with Ctrl+V in a folder opened by a double-click is moved there
 # (gone from the Desktop, one copy in the folder, its content intact); a file's context
-# menu, opened by a right-click, starts the file's program with Open.
+# menu, opened by a right-click, starts the file's program with Open; a cut never pasted
+# leaves its file where it was.
 . "$(dirname "${BASH_SOURCE[0]}")/browser_lib.sh"
 cp "$BW_WIN_DIR/tests/dragdrop/droptarget.exe" "$BW_DRIVE_C/bin/"
 
@@ -52,10 +53,14 @@ keys o
 check "Open from the context menu started the file's program" wait_for 20 started
 check "the menu is closed" wait_for 5 menu_gone
 
-# The started program took the activation: a click gives it back before the keys.
+# A cut that is never pasted moves nothing, even when the program ends meanwhile. The
+# started program took the activation: a click gives it back before the keys.
 click_client "$BW_MAIN_TITLE" 600 400
+on_item started.bwapp click 1 || fail "started.bwapp is not listed"
+keys ctrl+x
 xdotool windowfocus --sync "$BW_MAIN_XID"
 keys alt+F4
 check "Alt+F4 closes the window" wait_for 10 window_gone "$BW_MAIN_TITLE"
 check "exit code 0" exits_with_zero
+check "the file cut last is still where it was" [ -f "$BW_DESKTOP/started.bwapp" ]
 finish

@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include <shellapi.h>
+
 #include <shlobj.h>
+#include <algorithm>
 
 #include "shell_list_fixture.h"
 #include "shelllist/data_object.h"
@@ -250,6 +252,27 @@ TEST_F(CommandsTest, CreateLinkMakesAShortcutNamedAsTheShellNamesItAndListsIt) {
     }
     EXPECT_EQ(NamesIn(Root()).size(), 3u);
     EXPECT_TRUE(RaisedErrors::Messages().empty());
+}
+
+TEST_F(CommandsTest, CreateLinkAtTheDesktopLinksItsFilesAndSaysWhatItCouldNot) {
+    const std::wstring desktop = DesktopDirectory();
+    MakeFile(desktop + L"\\desk_linked.txt", 1);
+    list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
+    auto selection = DesktopOwnItems();
+    ASSERT_FALSE(selection.empty());
+    selection.push_back(L"desk_linked.txt");
+    Select(selection);
+    wchar_t expected[MAX_PATH] = {};
+    BOOL mustCopy = FALSE;
+    ASSERT_TRUE(SHGetNewLinkInfoW((desktop + L"\\desk_linked.txt").c_str(), desktop.c_str(),
+                                  expected, &mustCopy, 0));
+    // My Computer and the bin get none: less than asked is told, once the rest have theirs.
+    EXPECT_THROW(list.InvokeVerbOnSelection(u"link"), bw::Error);
+    auto made = NamesIn(desktop);
+    EXPECT_EQ(ShortcutTarget(expected), desktop + L"\\desk_linked.txt");
+    // Documents, a folder of the file system, has one of its own name.
+    for (const auto& name : made) EXPECT_NE(name.front(), L'.') << Narrow(name);
+    for (const auto& name : made) DeleteFileW((desktop + L"\\" + name).c_str());
 }
 
 TEST_F(CommandsTest, PasteAtTheDesktopGoesToTheDesktopDirectory) {
