@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "shelllist/shell_list.h"
+#include "shelllist/shell_text.h"
 
 namespace bw {
 
@@ -132,6 +133,24 @@ void SelectClickedItem(HWND listView, POINT screen) {
                           LVIS_SELECTED | LVIS_FOCUSED);
 }
 
+// Under Wine the menu's default command (Open) starts nothing for files, and its Cut,
+// Create Link and a Delete that takes in the Desktop's own items do nothing: these run
+// as the list's own opening and commands run them, with their bridges. True when run.
+bool RunAsListCommand(TPTShellList& list, const ShellMenu& menu, UINT chosen) {
+    if (chosen < kFirstCommand || chosen > kLastCommand) return false;
+    const std::wstring verb = menu.VerbOf(chosen);
+    if (chosen == menu.DefaultCommand() || SameVerb(verb, L"open")) {
+        list.OpenSelection();
+        return true;
+    }
+    for (const wchar_t* bridged : {L"cut", L"link", L"delete"}) {
+        if (!SameVerb(verb, bridged)) continue;
+        list.InvokeVerbOnSelection(ToU16(verb));
+        return true;
+    }
+    return false;
+}
+
 void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool byKeyboard) {
     if (!(list.Options() & ptsloContextMenus)) return;
     HWND view = list.ListViewHandle();
@@ -147,7 +166,9 @@ void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool by
         session.Menu(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
         list.Handle(), nullptr));
     state.active = nullptr;
-    if (chosen) session.Run(chosen);
+    if (!chosen) return;
+    if (RunningOnWine() && RunAsListCommand(list, session.Shell(), chosen)) return;
+    session.Run(chosen);
 }
 
 }  // namespace

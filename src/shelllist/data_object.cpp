@@ -27,15 +27,32 @@ HGLOBAL CopyToGlobal(const void* bytes, std::size_t size) {
     return nullptr;
 }
 
-// The shell's data object with the text formats beside its own. Everything else, setting
-// data included (drop targets leave their results there), goes to the shell's object.
+CLIPFORMAT PreferredEffectFormat() {
+    return static_cast<CLIPFORMAT>(RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT));
+}
+
+bool IsPreferredEffect(const FORMATETC& format) {
+    return format.cfFormat == PreferredEffectFormat() && (format.tymed & TYMED_HGLOBAL) &&
+           format.dwAspect == DVASPECT_CONTENT && format.lindex == -1;
+}
+
+// The shell's data object with the text formats beside its own, and the drop effect the
+// data is meant for when one is given. Everything else, setting data included (drop
+// targets leave their results there), goes to the shell's object.
 class DragData : public ComObject<IDataObject> {
 public:
-    DragData(ComPtr<IDataObject> shell, std::wstring text)
-        : shell_(std::move(shell)), text_(std::move(text)) {}
+    DragData(ComPtr<IDataObject> shell, std::wstring text, DWORD preferredEffect)
+        : shell_(std::move(shell)), text_(std::move(text)), preferredEffect_(preferredEffect) {}
 
     HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
         if (!format || !medium) return E_INVALIDARG;
+        if (preferredEffect_ && IsPreferredEffect(*format)) {
+            medium->hGlobal = CopyToGlobal(&preferredEffect_, sizeof preferredEffect_);
+            if (!medium->hGlobal) return E_OUTOFMEMORY;
+            medium->tymed = TYMED_HGLOBAL;
+            medium->pUnkForRelease = nullptr;
+            return S_OK;
+        }
         if (!IsTextFormat(*format)) return shell_->GetData(format, medium);
         HGLOBAL global = nullptr;
         if (format->cfFormat == CF_UNICODETEXT) {
@@ -60,6 +77,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE QueryGetData(FORMATETC* format) override {
         if (format && IsTextFormat(*format)) return S_OK;
+        if (format && preferredEffect_ && IsPreferredEffect(*format)) return S_OK;
         return shell_->QueryGetData(format);
     }
     HRESULT STDMETHODCALLTYPE GetCanonicalFormatEtc(FORMATETC* in, FORMATETC* out) override {
@@ -79,11 +97,14 @@ public:
             while (shellFormats->Next(1, &format, nullptr) == S_OK) {
                 if (format.ptd) CoTaskMemFree(format.ptd);
                 format.ptd = nullptr;
-                if (!IsTextFormat(format)) formats.push_back(format);
+                if (!IsTextFormat(format) && !IsPreferredEffect(format)) formats.push_back(format);
             }
         }
         formats.push_back({CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
         formats.push_back({CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
+        if (preferredEffect_)
+            formats.push_back(
+                {PreferredEffectFormat(), nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
         return SHCreateStdEnumFmtEtc(static_cast<UINT>(formats.size()), formats.data(), out);
     }
     HRESULT STDMETHODCALLTYPE DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
@@ -97,12 +118,13 @@ public:
 private:
     ComPtr<IDataObject> shell_;
     std::wstring text_;
+    DWORD preferredEffect_;
 };
 
 }  // namespace
 
 ComPtr<IDataObject> MakeDragData(HWND owner, IShellFolder* folder,
-                                 const std::vector<ChildIdList>& items) {
+                                 const std::vector<ChildIdList>& items, DWORD preferredEffect) {
     std::vector<PCUITEMID_CHILD> children;
     std::vector<std::wstring> paths;
     for (const auto& item : items) {
@@ -115,7 +137,8 @@ ComPtr<IDataObject> MakeDragData(HWND owner, IShellFolder* folder,
         folder->GetUIObjectOf(owner, static_cast<UINT>(children.size()), children.data(),
                               IID_IDataObject, nullptr, shell.PutVoid());
     if (FAILED(hr) || !shell) ThrowSystemError(FAILED(hr) ? hr : E_FAIL);
-    return ComPtr<IDataObject>::Adopt(new DragData(std::move(shell), PathListText(paths)));
+    return ComPtr<IDataObject>::Adopt(
+        new DragData(std::move(shell), PathListText(paths), preferredEffect));
 }
 
 std::wstring PathListText(const std::vector<std::wstring>& paths) {

@@ -1,7 +1,7 @@
 #pragma once
 // What a drag out of the list carries, and reading what is dropped into it.
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
@@ -13,10 +13,11 @@ namespace bw {
 
 // The shell's own data object for items of one folder (the item-identifier list "Shell
 // IDList Array" and, for file-system items, the file drop list CF_HDROP), with the items'
-// full paths added as plain text (CF_UNICODETEXT and CF_TEXT). Raises bw::Error with the
-// system's text when the shell gives no data object.
+// full paths added as plain text (CF_UNICODETEXT and CF_TEXT), and with a preferred drop
+// effect (CFSTR_PREFERREDDROPEFFECT) when one is given, as a cut to the clipboard carries.
+// Raises bw::Error with the system's text when the shell gives no data object.
 ComPtr<IDataObject> MakeDragData(HWND owner, IShellFolder* folder,
-                                 const std::vector<ChildIdList>& items);
+                                 const std::vector<ChildIdList>& items, DWORD preferredEffect = 0);
 
 // The plain-text form of a list of paths: each one followed by CR LF.
 std::wstring PathListText(const std::vector<std::wstring>& paths);

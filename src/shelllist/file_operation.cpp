@@ -79,7 +79,9 @@ FileOperationResult RunFileOperation(HWND owner, UINT function,
     if (function == FO_DELETE) {
         bool anyGone = false;
         for (const auto& path : from) anyGone = anyGone || !Exists(path);
-        if (!anyGone) Fail(E_FAIL);
+        // Nothing moved out of its folder, nothing declined: the files' folder or the bin
+        // refused them.
+        if (!anyGone) Fail(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
     }
     return FileOperationResult::Done;
 }

@@ -107,4 +107,27 @@ HoldingFolder FindHoldingFolder(IShellFolder* shown, PCIDLIST_ABSOLUTE shownId,
     return result;
 }
 
+HoldingFolder FindDeletableItems(IShellFolder* shown, PCIDLIST_ABSOLUTE shownId,
+                                 std::vector<ChildIdList> items) {
+    if (!shownId || !ILIsEmpty(shownId) || items.empty())
+        return FindHoldingFolder(shown, shownId, std::move(items));
+    // A file of the desktop directory has a parsing name in it; the Desktop's own items
+    // have none (My Computer, the bin) or one of their own place (Documents, with a
+    // trailing backslash, so no directory part).
+    const std::wstring desktop = FileSystemPath(shownId);
+    std::vector<ChildIdList> files;
+    for (auto& item : items) {
+        SFGAOF attributes = SFGAO_FILESYSTEM;
+        PCUITEMID_CHILD child = item.Get();
+        if (desktop.empty() || FAILED(shown->GetAttributesOf(1, &child, &attributes)) ||
+            !(attributes & SFGAO_FILESYSTEM))
+            continue;
+        const std::wstring directory = DirectoryOf(DisplayNameOf(shown, child, SHGDN_FORPARSING));
+        if (!directory.empty() && _wcsicmp(directory.c_str(), desktop.c_str()) == 0)
+            files.push_back(std::move(item));
+    }
+    if (files.empty()) return {ComPtr<IShellFolder>::Share(shown), {}};
+    return FindHoldingFolder(shown, shownId, std::move(files));
+}
+
 }  // namespace bw

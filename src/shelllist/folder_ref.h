@@ -36,5 +36,11 @@ struct HoldingFolder {
 };
 HoldingFolder FindHoldingFolder(IShellFolder* shown, PCIDLIST_ABSOLUTE shownId,
                                 std::vector<ChildIdList> items);
+// The items a delete can take, in the folder that holds them. At the Desktop these are the
+// files and folders of the desktop directory; the Desktop's own items (My Computer, the
+// bin, Documents) are left out, and none may be left. Elsewhere all of them, as
+// FindHoldingFolder gives them.
+HoldingFolder FindDeletableItems(IShellFolder* shown, PCIDLIST_ABSOLUTE shownId,
+                                 std::vector<ChildIdList> items);
 
 }  // namespace bw

@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "shelllist/data_object.h"
+#include "shelllist/file_operation.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_text.h"
 
@@ -15,6 +16,12 @@ bool RunningOnWine() {
         return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
     }();
     return wine;
+}
+
+bool SameVerb(std::wstring_view a, std::wstring_view b) {
+    return !a.empty() && a.size() == b.size() &&
+           CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),
+                          b.data(), static_cast<int>(b.size())) == CSTR_EQUAL;
 }
 
 ShellMenu::ShellMenu(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items,
@@ -51,6 +58,24 @@ ShellMenu::~ShellMenu() {
     if (menu_) DestroyMenu(menu_);
 }
 
+std::wstring ShellMenu::VerbOf(UINT id) const {
+    if (id < kFirstCommand || id > kLastCommand) return {};
+    const UINT_PTR offset = id - kFirstCommand;
+    wchar_t wide[256] = {};
+    if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBW, nullptr,
+                                             reinterpret_cast<char*>(wide), 256)) &&
+        wide[0])
+        return wide;
+    char narrow[256] = {};
+    if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBA, nullptr, narrow, 256)) &&
+        narrow[0]) {
+        wchar_t converted[256] = {};
+        MultiByteToWideChar(CP_ACP, 0, narrow, -1, converted, 256);
+        return converted;
+    }
+    return {};
+}
+
 std::optional<UINT> ShellMenu::FindVerb(std::wstring_view verb) const {
     const int count = GetMenuItemCount(menu_);
     for (int i = 0; i < count; ++i) {
@@ -59,27 +84,7 @@ std::optional<UINT> ShellMenu::FindVerb(std::wstring_view verb) const {
         if (!GetMenuItemInfoW(menu_, static_cast<UINT>(i), TRUE, &info)) continue;
         if ((info.fType & MFT_SEPARATOR) || info.hSubMenu) continue;
         if (info.wID < kFirstCommand || info.wID > kLastCommand) continue;
-        const UINT_PTR offset = info.wID - kFirstCommand;
-        wchar_t wide[256] = {};
-        std::wstring found;
-        if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBW, nullptr,
-                                                 reinterpret_cast<char*>(wide), 256)) &&
-            wide[0]) {
-            found = wide;
-        } else {
-            char narrow[256] = {};
-            if (SUCCEEDED(handler_->GetCommandString(offset, GCS_VERBA, nullptr, narrow, 256)) &&
-                narrow[0]) {
-                wchar_t converted[256] = {};
-                MultiByteToWideChar(CP_ACP, 0, narrow, -1, converted, 256);
-                found = converted;
-            }
-        }
-        if (!found.empty() && found.size() == verb.size() &&
-            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, found.data(),
-                           static_cast<int>(found.size()), verb.data(),
-                           static_cast<int>(verb.size())) == CSTR_EQUAL)
-            return info.wID;
+        if (SameVerb(VerbOf(info.wID), verb)) return info.wID;
     }
     return std::nullopt;
 }
@@ -179,11 +184,7 @@ void PasteFileList(HWND owner, const std::wstring& directory) {
     if (FAILED(got)) ThrowSystemError(got);
     if (!data) return;
 
-    std::wstring from;
-    for (const std::wstring& file : DroppedFiles(data.Get())) {
-        from += file;
-        from += L'\0';
-    }
+    const std::vector<std::wstring> from = DroppedFiles(data.Get());
     if (from.empty()) return;  // no files on the clipboard
 
     // Copy unless the clipboard says the files were cut.
@@ -200,15 +201,12 @@ void PasteFileList(HWND owner, const std::wstring& directory) {
     }
     const bool move = (effect & DROPEFFECT_MOVE) && !(effect & DROPEFFECT_COPY);
 
-    std::wstring to = directory;
-    to += L'\0';
-    SHFILEOPSTRUCTW operation{};
-    operation.hwnd = owner;
-    operation.wFunc = move ? FO_MOVE : FO_COPY;
-    operation.pFrom = from.c_str();  // both lists end in two NULs (the string's own is one)
-    operation.pTo = to.c_str();
-    operation.fFlags = FOF_ALLOWUNDO;
-    SHFileOperationW(&operation);  // reports its own errors
+    // Failures raise with the system's text (Wine's file operation shows no box).
+    const FileOperationResult result =
+        RunFileOperation(owner, move ? FO_MOVE : FO_COPY, from, {directory}, FOF_ALLOWUNDO);
+    // Moved files are no longer where the clipboard names them: as after the shell's own
+    // paste of a cut, the clipboard is emptied.
+    if (move && result == FileOperationResult::Done) OleSetClipboard(nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ inline constexpr UINT kLastCommand = 0x7FFF;
 
 // True under Wine, which lacks some of the shell's commands (see the bridges that use it).
 bool RunningOnWine();
+// Verbs compare without regard to case; an empty verb equals none.
+bool SameVerb(std::wstring_view a, std::wstring_view b);
 
 // A shell context menu for some items of one folder, built explorer-style (CMF_EXPLORE
 // plus `extraFlags`). Raises bw::Error with the system's text when the shell cannot make it.
@@ -38,6 +40,8 @@ public:
     IContextMenu* Handler() const { return handler_.Get(); }
     // The top-level command whose verb equals `verb` without regard to case.
     std::optional<UINT> FindVerb(std::wstring_view verb) const;
+    // The verb of a command id (empty when it has none).
+    std::wstring VerbOf(UINT id) const;
     std::optional<UINT> DefaultCommand() const;
     // Carries out a command id with `owner` as the owner window and a normal show state.
     HRESULT Invoke(UINT id, const POINT* at = nullptr) const;

@@ -15,6 +15,7 @@
 #include "shelllist/shell_list_impl.h"
 #include "shelllist/shell_text.h"
 #include "shelllist/shortcut_target.h"
+#include "shelllist/wine_verbs.h"
 
 namespace bw {
 
@@ -346,7 +347,12 @@ void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     if (!window_ || !folder_) return;
     auto items = SelectedItems();
     if (items.empty()) return;
-    auto target = CommandTarget(std::move(items));
+    auto target = CommandTarget(std::move(items), ToWide(verb));
+    // Nothing the verb can take (a delete of the Desktop's own items under Wine): told so.
+    if (target.items.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
+    if (RunningOnWine() &&
+        RunWineVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb), ShownPath()))
+        return;
     if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb))) return;
     // Wine's bin items have no "delete" (no verbs at all): there they are erased through the
     // shell's file operation on their trash entries; a failure raises.
@@ -383,6 +389,13 @@ std::vector<ChildIdList> TPTShellList::SelectedItems() const {
 
 HoldingFolder TPTShellList::CommandTarget(std::vector<ChildIdList> items) const {
     return FindHoldingFolder(folder_.Get(), impl_->shownId.Get(), std::move(items));
+}
+
+HoldingFolder TPTShellList::CommandTarget(std::vector<ChildIdList> items,
+                                          std::wstring_view verb) const {
+    if (RunningOnWine() && SameVerb(verb, L"delete"))
+        return FindDeletableItems(folder_.Get(), impl_->shownId.Get(), std::move(items));
+    return CommandTarget(std::move(items));
 }
 
 void TPTShellList::BeginDrag() { dragging_ = true; }

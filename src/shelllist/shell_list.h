@@ -143,6 +143,10 @@ public:
     std::vector<ChildIdList> SelectedItems() const;
     // The folder to run shell commands on these items through, and their ids there.
     HoldingFolder CommandTarget(std::vector<ChildIdList> items) const;
+    // The same for one verb: under Wine a "delete" at the Desktop takes only the files of
+    // the desktop directory (Wine's Desktop answers it with success and deletes nothing as
+    // soon as one of its own items is among them), and may take none.
+    HoldingFolder CommandTarget(std::vector<ChildIdList> items, std::wstring_view verb) const;
     // While a drag from this list runs, notifications are ignored and refills wait; the
     // refill asked for meanwhile runs when it ends.
     void BeginDrag();

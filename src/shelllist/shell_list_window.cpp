@@ -11,6 +11,7 @@
 #include "shelllist/list_keys.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_list_impl.h"
+#include "shelllist/shell_rename.h"
 #include "shelllist/shell_text.h"
 
 namespace bw {
@@ -450,8 +451,8 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     // fails under Wine): on failure it reports, and the item keeps its old name.
     PITEMID_CHILD renamed = nullptr;
     const HRESULT hr =
-        target.folder->SetNameOf(list.OwnerWindow(), target.items.front().Get(), info->item.pszText,
-                                 SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
+        RenameItem(list.OwnerWindow(), target.folder.Get(), target.items.front().Get(),
+                   info->item.pszText, SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
     auto newId = ChildIdList::Adopt(renamed);
     // Wine's rename shows no box when it fails, where Windows' shows one: the user gets the
     // system's text for the error. Wine answers a character no file name may hold with

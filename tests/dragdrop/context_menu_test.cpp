@@ -3,8 +3,8 @@
 // at the icon of the focused (or first selected) item, and never for empty space.
 #include "shelllist/context_menu.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include "dragdrop_fixture.h"
 #include "shelllist/shell_text.h"
@@ -97,6 +97,81 @@ TEST_F(ContextMenu, NoMenuForEmptySpaceOrWithNothingSelected) {
     PressKey(View(), VK_APPS);
     PumpUntil([] { return false; }, 300);
     EXPECT_FALSE(driver.Seen());
+}
+
+// The menu's commands as a user picks them by their letters: the default "&Open" opens as
+// Enter does, "C&ut" marks the files for a move, "Create &Link" makes a shortcut beside the
+// file, "&Delete" at the Desktop recycles the files of its directory.
+class ContextMenuCommand : public ContextMenu {
+protected:
+    void PickForSelection(wchar_t letter) {
+        MenuDriver driver({MenuDriver::Char(letter)});
+        PressKey(View(), VK_APPS);
+        EXPECT_TRUE(driver.Seen());
+    }
+};
+
+TEST_F(ContextMenuCommand, OpenCarriesOutTheFilesDefaultCommand) {
+    auto set = [](const wchar_t* key, const wchar_t* value) {
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, key, nullptr, REG_SZ, value,
+                        static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
+    };
+    set(L".bwmenuopen", L"BwMenuOpen.File");
+    set(L"BwMenuOpen.File\\shell\\open\\command",
+        L"C:\\windows\\system32\\cmd.exe /c copy \"%1\" \"%1.opened\"");
+    MakeFile(At(L"started.bwmenuopen"));
+    Show(Root());
+    MenuDriver driver({MenuDriver::Char(L'o')});
+    RightClickAt(IconCentre(L"started.bwmenuopen"));
+    EXPECT_TRUE(PumpUntil([&] { return Exists(At(L"started.bwmenuopen.opened")); }, 20000));
+    EXPECT_TRUE(driver.Seen());
+    EXPECT_EQ(bw::ToWide(list.Folder.GetPath()), Root());
+}
+
+TEST_F(ContextMenuCommand, CutThenPasteMovesTheFile) {
+    MakeDir(At(L"to"));
+    MakeFile(At(L"moved.txt"), "moved");
+    Show(Root());
+    Select({L"moved.txt"});
+    PickForSelection(L'u');
+    EXPECT_THAT(ClipboardFiles(), ElementsAre(At(L"moved.txt")));
+    Show(At(L"to"));
+    PressKey(View(), 'V', true);
+    EXPECT_TRUE(PumpUntil([&] { return Exists(At(L"to\\moved.txt")); }, 10000));
+    EXPECT_EQ(ReadText(At(L"to\\moved.txt")), L"moved");
+    EXPECT_FALSE(Exists(At(L"moved.txt")));
+    EXPECT_THAT(ClipboardFiles(), IsEmpty());
+}
+
+TEST_F(ContextMenuCommand, CreateLinkMakesAShortcutBesideTheFile) {
+    MakeFile(At(L"linked.txt"));
+    Show(Root());
+    Select({L"linked.txt"});
+    PickForSelection(L'l');
+    EXPECT_TRUE(PumpUntil([&] { return NamesIn(Root()).size() == 2; }, 10000));
+    const auto names = NamesIn(Root());
+    ASSERT_EQ(names.size(), 2u);
+    const std::wstring link = names[0] == L"linked.txt" ? names[1] : names[0];
+    EXPECT_EQ(link.substr(link.size() - 4), L".lnk");
+    EXPECT_TRUE(PumpUntil([&] { return list.ItemCount() == 2; }));
+}
+
+TEST_F(ContextMenuCommand, DeleteAtTheDesktopRecyclesItsFilesAndLeavesItsOwnItems) {
+    const std::wstring desktop = DesktopDirectory();
+    MakeFile(desktop + L"\\menu_desk.txt");
+    list.Folder.SetSpecialFolder(CSIDL_DESKTOP);
+    ASSERT_GE(Row(L"menu_desk.txt"), 0);
+    const int shown = list.ItemCount();
+    ASSERT_GE(shown, 2);
+    PressKey(View(), 'A', true);
+    {
+        DialogAnswerer yes(IDYES);
+        PickForSelection(L'd');
+        EXPECT_EQ(yes.Count(), 1);
+    }
+    EXPECT_FALSE(Exists(desktop + L"\\menu_desk.txt"));
+    EXPECT_TRUE(Exists(TrashFiles() + L"\\menu_desk.txt"));
+    EXPECT_TRUE(PumpUntil([&] { return list.ItemCount() == shown - 1; }));
 }
 
 struct MenuKey {

@@ -124,6 +124,29 @@ TEST_F(AccessFaults, AFolderNobodyMayReadListsNothingAndLosesNothing) {
     EXPECT_EQ(DiskNames(locked_), std::set<std::wstring>{L"inside.txt"});
 }
 
+TEST_F(AccessFaults, ARenameInAReadOnlyFolderShowsTheSystemsReasonAndKeepsTheName) {
+    ASSERT_TRUE(Chmod("a-w", locked_));
+    if (CreateDirectoryW((locked_ + L"\\probe").c_str(), nullptr)) {
+        RemoveDirectoryW((locked_ + L"\\probe").c_str());
+        GTEST_SKIP() << "the folder's mode does not hold here (root with its capabilities)";
+    }
+    NoteFault("a rename in a read-only folder");
+    ShowFolder(locked_);
+    bwtest::DialogAnswerer answerer(IDOK);
+    ASSERT_TRUE(RenameInPlace(L"inside.txt", L"renamed.txt"));
+    Settle();
+    const auto boxes = answerer.Seen();
+    ASSERT_EQ(boxes.size(), 1u) << Boxes(boxes);
+    // The move's own reason ("Access is denied." on Windows), not the bare failure's.
+    std::wstring reason = bw::SystemText(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r')) reason.pop_back();
+    EXPECT_EQ(BoxText(boxes[0]), reason);
+    ExpectClearBoxes(boxes);
+    EXPECT_EQ(DiskNames(locked_), std::set<std::wstring>{L"inside.txt"});
+    EXPECT_EQ(ListedNames(), std::vector<std::wstring>{L"inside.txt"});
+    EXPECT_EQ(ErrorsRaised(), errors_ + 1);
+}
+
 // When the bin cannot take a file, recycling it must not become deleting it.
 TEST_F(AccessFaults, ABinThatCannotTakeTheFileKeepsItWhereItWas) {
     Recycle(root_ + L"\\outside.txt");  // the bin's folders exist
@@ -145,6 +168,7 @@ TEST_F(AccessFaults, ABinThatCannotTakeTheFileKeepsItWhereItWas) {
                 Exists(root_ + L"\\outside.txt") ? "still there" : "GONE",
                 Boxes(yes.Seen()).c_str());
     EXPECT_EQ(ReadText(root_ + L"\\outside.txt"), "outside") << "recycling lost the file";
+    EXPECT_EQ(ErrorsRaised(), errors_ + 1) << "the failure is told, not passed over";
     Chmod("u+w", TrashFolder() + L"\\files");
     Chmod("u+w", TrashFolder() + L"\\info");
 }

@@ -58,6 +58,24 @@ TEST_F(RenameTest, AFileOfTheDesktopRenamesAtTheDesktop) {
     DeleteFileW((desktop + L"\\desk_new.txt").c_str());
 }
 
+TEST_F(RenameTest, ACaseOnlyRenameRenamesOnDiskAndInTheList) {
+    MakeFile(At(L"inner.txt"), 3);
+    MakeFile(At(L"other.txt"));
+    ShowRoot();
+    Select({L"inner.txt"});
+    PressKey(List(), VK_F2);
+    HWND edit = ListView_GetEditControl(List());
+    ASSERT_NE(edit, nullptr);
+    Commit(edit, L"INNER.txt");
+    EXPECT_EQ(NamesIn(Root()), (std::vector<std::wstring>{L"INNER.txt", L"other.txt"}));
+    EXPECT_EQ(ReadText(At(L"INNER.txt")), L"xxx");
+    EXPECT_GE(Row(L"INNER.txt"), 0);
+    EXPECT_LT(Row(L"inner.txt"), 0);
+    EXPECT_TRUE(RaisedErrors::Messages().empty());
+    PumpUntil([] { return false; }, 800);
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"INNER.txt", L"other.txt"}));
+}
+
 TEST_F(RenameTest, RenamingToAnExistingNameKeepsTheOldNameAndBothFiles) {
     MakeFile(At(L"a.txt"), 1);
     MakeFile(At(L"b.txt"), 2);
