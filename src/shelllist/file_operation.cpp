@@ -58,6 +58,16 @@ FileOperationResult RunFileOperation(HWND owner, UINT function,
                                      const std::vector<std::wstring>& from,
                                      const std::vector<std::wstring>& to, FILEOP_FLAGS flags) {
     if (from.empty()) return FileOperationResult::Done;
+    // Wine's file operation builds its paths in MAX_PATH buffers and goes on with a path
+    // cut short, which can name another file or the folder itself; and a path that fills
+    // the buffer may be one Wine has cut already. Such a path is refused before it gets
+    // there.
+    if (RunningOnWine()) {
+        for (const auto* list : {&from, &to})
+            for (const auto& path : *list)
+                if (path.size() >= MAX_PATH - 1)
+                    ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
+    }
     const std::wstring fromList = PathList(from);
     const std::wstring toList = PathList(to);
     SHFILEOPSTRUCTW operation{};

@@ -64,9 +64,12 @@ bool MakeShortcuts(IShellFolder* folder, const std::vector<ChildIdList>& items,
     return all;
 }
 
-// The file-system paths of the items, or nothing when any item has none.
-std::vector<std::wstring> FileSystemPaths(IShellFolder* folder,
-                                          const std::vector<ChildIdList>& items) {
+// The paths of the items, when every one is a file or folder directly in `directory`;
+// otherwise nothing. The bin's items name where they came from, and no such path may
+// ever be handed to a delete.
+std::vector<std::wstring> PathsIn(const std::wstring& directory, IShellFolder* folder,
+                                  const std::vector<ChildIdList>& items) {
+    if (directory.empty()) return {};
     std::vector<std::wstring> paths;
     for (const auto& item : items) {
         SFGAOF attributes = SFGAO_FILESYSTEM;
@@ -74,8 +77,19 @@ std::vector<std::wstring> FileSystemPaths(IShellFolder* folder,
         if (FAILED(folder->GetAttributesOf(1, &child, &attributes)) ||
             !(attributes & SFGAO_FILESYSTEM))
             return {};
-        paths.push_back(DisplayNameOf(folder, child, SHGDN_FORPARSING));
-        if (paths.back().empty()) return {};
+        std::wstring path = DisplayNameOf(folder, child, SHGDN_FORPARSING);
+        // Wine cuts a parsing name to fit MAX_PATH: one that fills it may name another
+        // file, so it is refused rather than handed to any delete, Wine's own included.
+        if (path.size() >= MAX_PATH - 1)
+            ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
+        const auto slash = path.find_last_of(L'\\');
+        if (slash == std::wstring::npos || slash + 1 == path.size()) return {};
+        std::wstring parent = path.substr(0, slash);
+        std::wstring shown = directory;
+        while (shown.size() > 3 && shown.back() == L'\\') shown.pop_back();
+        if (parent.size() == 2 && parent[1] == L':') parent += L'\\';
+        if (_wcsicmp(parent.c_str(), shown.c_str()) != 0) return {};
+        paths.push_back(std::move(path));
     }
     return paths;
 }
@@ -92,7 +106,7 @@ bool RunWineVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList
         // Wine's "delete" recycles through the same file operation but drops its result,
         // so a file the bin could not take stayed, with nothing said. Items without a
         // file (the bin's own) keep their route.
-        const std::vector<std::wstring> paths = FileSystemPaths(folder, items);
+        const std::vector<std::wstring> paths = PathsIn(directory, folder, items);
         if (paths.empty()) return false;
         RunFileOperation(owner, FO_DELETE, paths, {}, FOF_ALLOWUNDO);
         return true;

@@ -285,6 +285,7 @@ TEST_F(NameFaults, NamesOf255Characters) {
         bwtest::DialogAnswerer yes(IDYES);
         SelectRows({name});
         ASSERT_EQ(BrowserList().SelectedIndices().size(), 1u);
+        const int errorsBefore = ErrorsRaised();
         PressListKey(VK_DELETE);
         bwtest::PumpUntil([] { return false; }, 300);
         std::string boxes;
@@ -299,8 +300,11 @@ TEST_F(NameFaults, NamesOf255Characters) {
                                  : "GONE",
                     boxes.c_str());
         EXPECT_TRUE(inBin || ReadText(path) == content) << "the file is lost";
+        // Whatever could not be recycled is told: from C:\ Wine's bin cannot take the name
+        // (its record's name would pass the file system's 255), and in the folder the path
+        // passes 260 characters, which is refused before Wine could cut it short.
+        EXPECT_EQ(ErrorsRaised(), errorsBefore + (inBin ? 0 : 1));
     }
-    EXPECT_EQ(ErrorsRaised(), errors_);
 }
 
 }  // namespace
