@@ -395,6 +395,7 @@ void ShellListWindow::SortByColumn(TPTShellList& list, int column) {
         s.sortColumn = column;
         s.sortDescending = false;
     }
+    ++s.generation;
     const auto order = s.Sort(list.folder_.Get(), !sameColumn);
     s.adapter.ReorderRows(order);
 }
