@@ -59,6 +59,13 @@ bool SameText(std::u16string_view a, const wchar_t* b) {
     return _wcsicmp(ToWide(a).c_str(), b) == 0;
 }
 
+// The ListView's edit box while it is open. Wine's ListView destroys the box when the view
+// style changes under it and still hands out its handle, with no LVN_ENDLABELEDIT sent.
+HWND EditBoxOf(HWND view) {
+    HWND edit = view ? ListView_GetEditControl(view) : nullptr;
+    return edit && IsWindow(edit) && GetParent(edit) == view ? edit : nullptr;
+}
+
 bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
     auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
     return bin && folder && SameIdList(bin->Get(), folder);
@@ -423,19 +430,18 @@ void TPTShellList::EndDrag() {
 }
 
 bool TPTShellList::Editing() const {
-    return window_ && impl_->editing && ListView_GetEditControl(impl_->adapter.Handle());
+    return window_ && impl_->editing && EditBoxOf(impl_->adapter.Handle());
 }
 
 void TPTShellList::EndEditing() {
     Impl& s = *impl_;
     if (!s.editing) return;
     HWND view = s.adapter.Handle();
-    if (HWND edit = ListView_GetEditControl(view)) {
+    if (HWND edit = EditBoxOf(view)) {
         // The ListView commits the typed name when its edit box loses the focus; where the
         // box has lost it already, Enter in the box commits it the same way.
         if (GetFocus() == edit) SetFocus(view);
-        if (s.editing && ListView_GetEditControl(view) == edit)
-            SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+        if (s.editing && EditBoxOf(view) == edit) SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
     }
     // A box that went without LVN_ENDLABELEDIT ends the edit all the same.
     if (s.editing) FinishEdit();
