@@ -287,6 +287,7 @@ void TPTShellList::GoUp(int levels) {
 
 void TPTShellList::CreateNewFolder(bool startRename) {
     if (!window_) return;
+    EndEditing();
     Impl& s = *impl_;
     std::wstring directory = s.shownPath;
     if (directory.empty()) {
@@ -339,6 +340,9 @@ void TPTShellList::CreateNewFolder(bool startRename) {
 
 void TPTShellList::OpenSelection() {
     if (!window_ || !folder_) return;
+    // The selection is read with the names on show: an edit still open is committed first
+    // (a folder being renamed is opened under its new name).
+    EndEditing();
     Impl& s = *impl_;
     if (s.refreshTimerRunning) Refresh();
     const auto rows = s.adapter.SelectedRows();
@@ -376,6 +380,7 @@ void TPTShellList::SelectAll() {
 
 void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     if (!window_ || !folder_) return;
+    EndEditing();  // the command goes to the items under the names they have now
     auto items = SelectedItems();
     if (items.empty()) return;
     auto target = CommandTarget(std::move(items));
