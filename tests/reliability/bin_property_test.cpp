@@ -378,17 +378,18 @@ protected:
         const bool needsItems = chosen <= 2 || chosen == 5 || chosen == 6;
         if (needsItems && !InUniverse(shown + L"\\x") && !(chosen == 5 && ShowsBin())) {
             std::vector<std::wstring> folders;
-            for (const auto& folder : {tree_, tree_ + L"\\docs", tree_ + L"\\docs\\sub",
-                                       desktop_, documents_})
+            for (const auto& folder :
+                 {tree_, tree_ + L"\\docs", tree_ + L"\\docs\\sub", desktop_, documents_})
                 if (Exists(folder)) folders.push_back(folder);
             ShowFolder(folders[random() % folders.size()]);
         }
         switch (chosen) {
             case 0:
             case 1: {
+                // Not a shortcut: the shell adds the ".lnk" it hides to the typed name.
                 std::vector<std::wstring> names;
                 for (const auto& item : Items())
-                    if (InUniverse(item.first) && Lower(item.first).ends_with(L".lnk") == false)
+                    if (InUniverse(item.first) && !Lower(item.first).ends_with(L".lnk"))
                         names.push_back(item.first);
                 if (names.empty()) return "state: none (nothing to edit)";
                 const std::wstring from = names[random() % names.size()];
@@ -438,7 +439,8 @@ protected:
                     folder + L"\\outside" + std::to_wstring(++made_) + L".txt";
                 MakeFile(path, "outside");
                 files_[path] = ReadText(path);
-                // The notice arrives; the refresh waits on its timer.
+                // Time for the notice to arrive; the refresh then waits on its timer (400 ms
+                // at the least).
                 bwtest::PumpUntil([] { return false; }, 100);
                 return "state: a refresh pending";
             }
