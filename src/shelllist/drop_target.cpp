@@ -30,6 +30,9 @@ public:
         Guarded([&] {
             Forget();
             if (!(list_.Options() & ptsloOleDrop) || !data) return;
+            // The sites are found among the rows shown after a name being edited is
+            // committed, not among the names the rows had.
+            list_.EndEditing();
             data_ = ComPtr<IDataObject>::Share(data);
             allowed_ = allowed;
             scroll_.Reset();
@@ -81,6 +84,11 @@ private:
     DWORD Follow(DWORD keys, POINTL at) {
         lastButtons_ = keys & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON);
         const int row = RowAt(at);
+        // A refresh in between gives the row numbers to other items: the site is found again.
+        if (generation_ != list_.RowsGeneration()) {
+            Leave();
+            generation_ = list_.RowsGeneration();
+        }
         if (row != row_) {
             Leave();
             row_ = row;
@@ -105,7 +113,7 @@ private:
     // With the Recycle Bin shown its items are never dropped back on it.
     bool Refused(DWORD keys) const {
         if (!list_.Dragging() || row_ != kFolderSpace) return false;
-        if (IsRecycleBin(list_.Folder.IdList().Get())) return true;
+        if (IsRecycleBin(list_.ShownIdList().Get())) return true;
         return !(keys & MK_RBUTTON);
     }
 
@@ -127,10 +135,10 @@ private:
     std::unique_ptr<DropSite> SiteFor(int row) const {
         HWND owner = list_.OwnerWindow();
         if (row == kFolderSpace)
-            return DropSiteForFolder(owner, list_.ShownFolder(), list_.Folder.IdList().Get());
+            return DropSiteForFolder(owner, list_.ShownFolder(), list_.ShownIdList().Get());
         PCUITEMID_CHILD id = list_.ItemId(row);
         if (!id) return nullptr;
-        const auto item = IdListAppend(list_.Folder.IdList().Get(), id);
+        const auto item = IdListAppend(list_.ShownIdList().Get(), id);
         std::vector<ChildIdList> one;
         one.push_back(ChildIdList::Clone(id));
         auto target = list_.CommandTarget(std::move(one));
@@ -155,6 +163,7 @@ private:
     DWORD allowed_ = DROPEFFECT_NONE;
     DWORD lastButtons_ = 0;
     int row_ = kNoRow;
+    unsigned generation_ = 0;
     std::unique_ptr<DropSite> site_;
     ListAutoScroll scroll_;
 };

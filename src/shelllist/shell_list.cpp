@@ -60,6 +60,13 @@ bool SameText(std::u16string_view a, const wchar_t* b) {
     return _wcsicmp(ToWide(a).c_str(), b) == 0;
 }
 
+// The ListView's edit box while it is open. Wine's ListView destroys the box when the view
+// style changes under it and still hands out its handle, with no LVN_ENDLABELEDIT sent.
+HWND EditBoxOf(HWND view) {
+    HWND edit = view ? ListView_GetEditControl(view) : nullptr;
+    return edit && IsWindow(edit) && GetParent(edit) == view ? edit : nullptr;
+}
+
 bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
     auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
     return bin && folder && SameIdList(bin->Get(), folder);
@@ -141,20 +148,37 @@ void TPTShellList::FolderChanged() {
     if (window_ && (options_ & ptsloAutoFill)) Fill();
 }
 
-void TPTShellList::Refill() { Fill(); }
+void TPTShellList::Refill() {
+    if (!window_) return;
+    Impl& s = *impl_;
+    if (Editing()) {
+        if (s.pending == Impl::Pending::None) s.pending = Impl::Pending::Partial;
+        return;
+    }
+    Fill();
+}
 
+// After this returns the list shows the folder the locator names (or nothing, when it
+// cannot be bound): the handlers and the list's own guards go by what is shown.
 void TPTShellList::Fill() {
     if (!window_) return;
     Impl& s = *impl_;
     s.fillAttempted = true;
+    // A refill under an open edit box would leave the edit ending on another folder's rows:
+    // the edit ends first, the typed name committed. What waited for it is part of this
+    // refill.
     if (s.editing) {
-        if (s.pending == Impl::Pending::None) s.pending = Impl::Pending::Partial;
-        return;
+        s.pending = Impl::Pending::None;
+        EndEditing();
     }
-    if (dragging_) {
+    Folder.Resolve();
+    // During a drag from the list, a refill of the same folder waits for the drop (the
+    // rows stay the ones being dragged); a new folder is shown at once.
+    if (dragging_ && SameIdList(Folder.IdList().Get(), s.shownId.Get()) && folder_) {
         s.pending = Impl::Pending::Full;
         return;
     }
+    ++s.generation;
     WaitCursor wait;
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
@@ -167,7 +191,6 @@ void TPTShellList::Fill() {
     folder_.Reset();
     s.shownPath.clear();
 
-    Folder.Resolve();
     s.shownId = Folder.IdList();
     folder_ = BindFolder(s.shownId.Get());
     s.shownPath = FileSystemPath(s.shownId.Get());
@@ -196,10 +219,11 @@ void TPTShellList::Fill() {
 void TPTShellList::Refresh() {
     if (!window_ || !folder_) return;
     Impl& s = *impl_;
-    if (s.editing || dragging_) {
+    if (Editing() || dragging_) {
         if (s.pending == Impl::Pending::None) s.pending = Impl::Pending::Partial;
         return;
     }
+    ++s.generation;
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
@@ -247,18 +271,24 @@ void TPTShellList::SetFileFilter(std::u16string_view filter) {
 
 void TPTShellList::SetViewStyle(TViewStyle style) {
     if (style == viewStyle_) return;
+    // The change takes the rows away for a moment, and Wine's ListView then drops an open
+    // edit box without LVN_ENDLABELEDIT: the edit ends first, its name committed.
+    if (window_) EndEditing();
     viewStyle_ = style;
     static constexpr DWORD kViews[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
     if (window_) impl_->adapter.SetView(kViews[style]);
 }
 
 void TPTShellList::GoUp(int levels) {
+    // Up from the folder shown, which is the locator's once any edit has ended.
+    if (window_) EndEditing();
     if (levels < 1 || Folder.IdList().IsEmpty()) return;
     Folder.ShowIdList(IdListParent(Folder.IdList().Get(), levels));
 }
 
 void TPTShellList::CreateNewFolder(bool startRename) {
     if (!window_) return;
+    EndEditing();
     Impl& s = *impl_;
     std::wstring directory = s.shownPath;
     if (directory.empty()) {
@@ -311,6 +341,9 @@ void TPTShellList::CreateNewFolder(bool startRename) {
 
 void TPTShellList::OpenSelection() {
     if (!window_ || !folder_) return;
+    // The selection is read with the names on show: an edit still open is committed first
+    // (a folder being renamed is opened under its new name).
+    EndEditing();
     Impl& s = *impl_;
     if (s.refreshTimerRunning) Refresh();
     const auto rows = s.adapter.SelectedRows();
@@ -321,11 +354,17 @@ void TPTShellList::OpenSelection() {
         InvokeDefault(OwnerWindow(), target.folder.Get(), target.items);
         return;
     }
-    ShellItem& item = s.items[static_cast<std::size_t>(rows.front())];
+    // Copies of the item and of the folder it is listed in: resolving a shortcut can run a
+    // message loop (the shell's search dialog), in which a refresh or a refill replaces the
+    // rows and their identifier lists.
+    const ShellItem& item = s.items[static_cast<std::size_t>(rows.front())];
     if (item.IsFolder()) {
         Folder.ShowIdList(IdListAppend(s.shownId.Get(), item.id));
         return;
     }
+    std::vector<ChildIdList> one;
+    one.push_back(ChildIdList::Clone(item.id));
+    auto target = CommandTarget(std::move(one));
     const std::wstring path = DisplayNameOf(folder_.Get(), item.id, SHGDN_FORPARSING);
     if (EndsWithLnk(path)) {
         if (auto directory = ShortcutDirectory(OwnerWindow(), path)) {
@@ -333,9 +372,6 @@ void TPTShellList::OpenSelection() {
             return;
         }
     }
-    std::vector<ChildIdList> one;
-    one.push_back(ChildIdList::Clone(item.id));
-    auto target = CommandTarget(std::move(one));
     InvokeDefault(OwnerWindow(), target.folder.Get(), target.items);
 }
 
@@ -345,6 +381,7 @@ void TPTShellList::SelectAll() {
 
 void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     if (!window_ || !folder_) return;
+    EndEditing();  // the command goes to the items under the names they have now
     auto items = SelectedItems();
     if (items.empty()) return;
     auto target = CommandTarget(std::move(items), ToWide(verb));
@@ -362,6 +399,8 @@ void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
         shell::EraseWineBinItems(OwnerWindow(), target.folder.Get(), children);
     }
 }
+
+unsigned TPTShellList::RowsGeneration() const { return impl_->generation; }
 
 int TPTShellList::FocusedIndex() const { return window_ ? impl_->adapter.FocusedRow() : -1; }
 
@@ -406,6 +445,24 @@ void TPTShellList::EndDrag() {
     if (s.pending == Impl::Pending::None) return;
     s.pending = Impl::Pending::None;
     Fill();
+}
+
+bool TPTShellList::Editing() const {
+    return window_ && impl_->editing && EditBoxOf(impl_->adapter.Handle());
+}
+
+void TPTShellList::EndEditing() {
+    Impl& s = *impl_;
+    if (!s.editing) return;
+    HWND view = s.adapter.Handle();
+    if (HWND edit = EditBoxOf(view)) {
+        // The ListView commits the typed name when its edit box loses the focus; where the
+        // box has lost it already, Enter in the box commits it the same way.
+        if (GetFocus() == edit) SetFocus(view);
+        if (s.editing && EditBoxOf(view) == edit) SendMessageW(edit, WM_KEYDOWN, VK_RETURN, 0);
+    }
+    // A box that went without LVN_ENDLABELEDIT ends the edit all the same.
+    if (s.editing) FinishEdit();
 }
 
 void TPTShellList::FinishEdit() {

@@ -118,7 +118,8 @@ public:
     void OpenSelection();
     void SelectAll();
     void InvokeVerbOnSelection(std::u16string_view verb);
-    // A full refill (F5) and a partial refresh (what change watching runs).
+    // A full refill (F5) and a partial refresh (what change watching runs). Both wait for
+    // a name being edited or a drag from the list to end.
     void Refill();
     void Refresh();
 
@@ -141,6 +142,9 @@ public:
     std::u16string ItemName(int index) const;
     PCUITEMID_CHILD ItemId(int index) const;
     std::vector<ChildIdList> SelectedItems() const;
+    // Changes whenever the rows are replaced, remapped or reordered: a row number, like an
+    // item's id, is only good while this stays the same.
+    unsigned RowsGeneration() const;
     // The folder to run shell commands on these items through, and their ids there.
     HoldingFolder CommandTarget(std::vector<ChildIdList> items) const;
     // The same for one verb: under Wine a "delete" at the Desktop takes only the files of
@@ -152,6 +156,12 @@ public:
     void BeginDrag();
     void EndDrag();
     bool Dragging() const { return dragging_; }
+    // Whether a name is being edited in place, and ending that edit the way the ListView
+    // ends it when its edit box loses the focus: the typed name goes to the shell. Every
+    // change of folder, filter or view, and a drop, ends the edit first, so that the list
+    // always shows the folder its locator names.
+    bool Editing() const;
+    void EndEditing();
     // Makes the next change notification be ignored (the list's own changes).
     void IgnoreNextNotification() { ignoreNext_ = true; }
     // Asked for the context menu: by the Apps key or Shift+F10 (byKeyboard, at the

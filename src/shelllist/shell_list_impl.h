@@ -33,6 +33,7 @@ struct TPTShellList::Impl {
 
     enum class Pending { None, Partial, Full };
     Pending pending = Pending::None;
+    unsigned generation = 0;  // see RowsGeneration
     bool editing = false;
     bool refreshTimerRunning = false;
     bool fillAttempted = false;  // the first-show fill is asked for only once

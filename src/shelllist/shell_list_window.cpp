@@ -335,7 +335,10 @@ bool ShellListWindow::Key(TPTShellList& list, WPARAM vk) {
             list.InvokeVerbOnSelection(u"cut");
             break;
         case ListKey::Paste:
-            if (list.folder_) PasteIntoFolder(list.OwnerWindow(), s.shownId.Get(), s.shownPath);
+            // Copies: the paste's dialogs run messages, in which the list can refill.
+            if (list.folder_)
+                PasteIntoFolder(list.OwnerWindow(), AbsoluteIdList(s.shownId).Get(),
+                                std::wstring(s.shownPath));
             break;
         case ListKey::Refresh:
             list.Refill();
@@ -396,6 +399,7 @@ void ShellListWindow::SortByColumn(TPTShellList& list, int column) {
         s.sortColumn = column;
         s.sortDescending = false;
     }
+    ++s.generation;
     const auto order = s.Sort(list.folder_.Get(), !sameColumn);
     s.adapter.ReorderRows(order);
 }
@@ -450,6 +454,7 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
     // The shell's own rename (the "rename" verb only starts an edit like this one, and
     // fails under Wine): on failure it reports, and the item keeps its old name.
     PITEMID_CHILD renamed = nullptr;
+    const unsigned generation = s.generation;
     const HRESULT hr =
         RenameItem(list.OwnerWindow(), target.folder.Get(), target.items.front().Get(),
                    info->item.pszText, SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
@@ -466,6 +471,12 @@ void ShellListWindow::EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info) {
         ThrowSystemError(hr);
     }
     if (FAILED(hr)) return;
+    // The shell's boxes run messages: rows replaced meanwhile hold the item no more, and the
+    // refresh after the edit finds it under its new name.
+    if (s.generation != generation) {
+        s.pending = TPTShellList::Impl::Pending::Partial;
+        return;
+    }
     list.ignoreNext_ = true;
     if (!newId || target.folder.Get() != list.folder_.Get()) {
         // Renamed through the folder that holds the file: find it again in the one shown.

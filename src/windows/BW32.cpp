@@ -33,9 +33,10 @@ std::wstring DirectoryText(Get get) {
     return buffer;
 }
 
+// By the listing on show, not by the locator: the rows Select all takes are those.
 bool ShowsRecycleBin(const bw::TPTShellList& list) {
     std::optional<bw::AbsoluteIdList> bin = bw::SpecialFolderIdList(bw::kCsidlBitBucket);
-    return bin && bw::SameIdList(list.Folder.IdList().Get(), bin->Get());
+    return bin && list.ShownFolder() && bw::SameIdList(list.ShownIdList().Get(), bin->Get());
 }
 
 }  // namespace
@@ -122,9 +123,11 @@ void TBW1::RecEmptyClick(bw::TObject* Sender) {
     PTShellList1->Folder.SetSpecialFolder(bw::kCsidlDesktop);
 }
 
+// The path and the count of the listing on show, which the locator names once the list
+// has refilled.
 void TBW1::PTShellList1MouseMove(bw::TObject*, bw::TShiftState, int, int) {
-    st2->SetSimpleText(
-        bw::ToWide(bw::StatusLine(PTShellList1->Folder.GetPath(), PTShellList1->ItemCount())));
+    const std::wstring path = bw::FileSystemPath(PTShellList1->ShownIdList().Get());
+    st2->SetSimpleText(bw::ToWide(bw::StatusLine(bw::ToU16(path), PTShellList1->ItemCount())));
 }
 
 void TBW1::hlpbutnClick(bw::TObject*) { hp->Show(); }

@@ -58,6 +58,38 @@ TEST_F(Drop, OntoAFolderItemFilesGoIntoThatFolder) {
     EXPECT_THAT(NamesIn(source), IsEmpty());
 }
 
+TEST_F(Drop, DuringANameEditTheNameIsCommittedAndTheDropGoesToTheFolderTheListShows) {
+    MakeFile(At(L"source\\dropped.txt"));
+    MakeFile(At(L"source\\second.txt"));
+    MakeFile(At(L"shown\\edited.txt"));
+    MakeDir(At(L"shown\\inner"));
+    Show(shown);
+    auto editName = [&](const wchar_t* from, const wchar_t* typed) {
+        Select({from});
+        SetFocus(View());
+        PressKey(View(), VK_F2);
+        HWND edit = ListView_GetEditControl(View());
+        if (edit) SetWindowTextW(edit, typed);
+        return edit;
+    };
+    // Onto the shown folder's space while a name is edited.
+    HWND edit = editName(L"edited.txt", L"renamed.txt");
+    ASSERT_NE(edit, nullptr);
+    DropAt(target.Get(), FilesData(source, {L"dropped.txt"}).Get(), EmptySpace(),
+           MK_LBUTTON | MK_CONTROL);
+    EXPECT_FALSE(IsWindow(edit));
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"dropped.txt", L"inner", L"renamed.txt"));
+
+    // The folder changed while a name is edited: the drop goes to the folder now shown.
+    edit = editName(L"renamed.txt", L"again.txt");
+    ASSERT_NE(edit, nullptr);
+    list.Folder.SetPath(bw::ToU16(At(L"shown\\inner")));
+    DropAt(target.Get(), FilesData(source, {L"second.txt"}).Get(), EmptySpace(),
+           MK_LBUTTON | MK_CONTROL);
+    EXPECT_THAT(NamesIn(At(L"shown\\inner")), ElementsAre(L"second.txt"));
+    EXPECT_THAT(NamesIn(shown), ElementsAre(L"again.txt", L"dropped.txt", L"inner"));
+}
+
 TEST_F(Drop, OntoAProgramItStartsWithTheFiles) {
     MakeFile(At(L"source\\given.txt"));
     const std::wstring got = At(L"shown\\got.txt");

@@ -7,6 +7,13 @@
 // its content, and every item in the bin is still there unless the user erased the bin's
 // items himself (Empty Bin, or Del while the bin is shown).
 //
+// Before each command the list is left in a state a user can leave it in: a name being
+// edited in the list, a new folder's name being edited, a context menu opened and closed,
+// a drag from the list under way, a confirmation shown and declined, a refresh pending
+// (a file made from outside), or the shown folder removed from outside. After the command,
+// an edit still open is ended with Enter and the drag ends. Right after the command and
+// again then, the list shows the folder its locator names.
+//
 // BW_REL_SEED=<n> runs one sequence with that seed.
 #include <windows.h>
 // The common-control header needs windows.h before it.
@@ -18,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -32,6 +40,7 @@
 #include "shelllist/shell_list.h"
 #include "shelllist/shell_text.h"
 #include "winmain/dialog_answerer.h"
+#include "winmain/menu_driver.h"
 
 namespace reltest {
 namespace {
@@ -270,8 +279,11 @@ protected:
                 const std::wstring shown = ToWide(list.Folder.GetPath());
                 if (!bin && !(InUniverse(shown) || Lower(shown) == Lower(tree_)))
                     return "Ctrl+A (outside the test's folders, no Del)";
-                PressListKey('A', true);
+                // The rows as they were before the key (a name being edited is committed
+                // when the key's focus reaches the list) and after it.
                 std::vector<std::wstring> all;
+                for (const auto& item : Items()) all.push_back(item.first);
+                PressListKey('A', true);
                 for (const auto& item : Items()) all.push_back(item.first);
                 AllowGone(all);
                 binErased = bin;
@@ -322,7 +334,8 @@ protected:
                 // The shell may add an extension it hides (a shortcut's ".lnk").
                 if (!Exists(from))
                     for (const auto& entry : DiskNames(directory))
-                        if (!before.count(entry)) AllowRenamed(from, directory + L"\\" + entry);
+                        if (!before.count(entry) && entry.rfind(to, 0) == 0)
+                            AllowRenamed(from, directory + L"\\" + entry);
                 return "rename";
             }
             case 17: {
@@ -338,6 +351,134 @@ protected:
                 FeedTheBin();
                 return "two files recycled elsewhere";
         }
+    }
+
+    // A name being edited when the command comes: the state's typed name, which the
+    // command's end of the edit commits (or not, if the edit is still open: then Enter).
+    struct Edit {
+        std::wstring from, directory, typed;
+    };
+
+    // Leaves the list in a random state a user can leave it in; returns its description.
+    std::string EnterState(std::mt19937& random, std::optional<Edit>& edit, bool& dragging) {
+        TBW1& w = Browser();
+        bw::TPTShellList& list = *w.PTShellList1;
+        HWND view = list.ListViewHandle();
+        auto pick = [&](int below) { return static_cast<int>(random() % below); };
+        const std::wstring shown = list.ShownPath();
+        // 0, 1: a name edited; 2: a new folder's name; 3: a menu; 4: a drag; 5: a
+        // confirmation declined; 6: a refresh pending; 7: the shown folder removed.
+        const int chosen = pick(11);
+        // The boxes a state raises (New folder's warning, an error box for a folder that
+        // is gone) are closed with OK; the declined confirmation answers its own.
+        std::optional<bwtest::DialogAnswerer> ok;
+        if (chosen != 5) ok.emplace(IDOK);
+        // Where the state needs the test's own items, the user first goes to one of its
+        // folders (the bin will do for a declined confirmation).
+        const bool needsItems = chosen <= 2 || chosen == 5 || chosen == 6;
+        if (needsItems && !InUniverse(shown + L"\\x") && !(chosen == 5 && ShowsBin())) {
+            std::vector<std::wstring> folders;
+            for (const auto& folder :
+                 {tree_, tree_ + L"\\docs", tree_ + L"\\docs\\sub", desktop_, documents_})
+                if (Exists(folder)) folders.push_back(folder);
+            ShowFolder(folders[random() % folders.size()]);
+        }
+        switch (chosen) {
+            case 0:
+            case 1: {
+                // Not a shortcut: the shell adds the ".lnk" it hides to the typed name.
+                std::vector<std::wstring> names;
+                for (const auto& item : Items())
+                    if (InUniverse(item.first) && !Lower(item.first).ends_with(L".lnk"))
+                        names.push_back(item.first);
+                if (names.empty()) return "state: none (nothing to edit)";
+                const std::wstring from = names[random() % names.size()];
+                const std::wstring name = from.substr(from.find_last_of(L'\\') + 1);
+                SelectRows({name});
+                PressListKey(VK_F2);
+                HWND box = ListView_GetEditControl(view);
+                if (!box) return "state: none (no edit box)";
+                edit = Edit{from, from.substr(0, from.find_last_of(L'\\')),
+                            L"e" + std::to_wstring(pick(1000)) + L"-" + name};
+                SetWindowTextW(box, edit->typed.c_str());
+                return "state: a name edited";
+            }
+            case 2: {
+                bw::Guarded([&] { w.NewFolderClick(w.NewFolder); });
+                HWND box = ListView_GetEditControl(view);
+                if (!box) return "state: none (no new folder edited)";
+                if (pick(2)) SetWindowTextW(box, (L"n" + std::to_wstring(pick(1000))).c_str());
+                return "state: a new folder's name edited";
+            }
+            case 3: {
+                if (SelectSome(random, false).empty()) return "state: none (no menu)";
+                bwtest::MenuDriver esc({bwtest::MenuDriver::Down(VK_ESCAPE)});
+                PressListKey(VK_APPS);
+                Settle();
+                return esc.Seen() ? "state: a context menu closed" : "state: none (no menu)";
+            }
+            case 4:
+                list.BeginDrag();
+                dragging = true;
+                return "state: a drag under way";
+            case 5: {
+                if (SelectSome(random, true).empty()) return "state: none (nothing to decline)";
+                bwtest::DialogAnswerer no(IDNO);
+                PressListKey(VK_DELETE);
+                Settle();
+                return no.Count() ? "state: a confirmation declined"
+                                  : "state: none (no confirmation)";
+            }
+            case 6: {
+                if (!InUniverse(list.ShownPath() + L"\\x") || !Exists(list.ShownPath()) ||
+                    ShowsBin())
+                    return "state: none (no refresh)";
+                std::wstring folder = list.ShownPath();
+                while (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+                const std::wstring path =
+                    folder + L"\\outside" + std::to_wstring(++made_) + L".txt";
+                MakeFile(path, "outside");
+                files_[path] = ReadText(path);
+                // Time for the notice to arrive; the refresh then waits on its timer (400 ms
+                // at the least).
+                bwtest::PumpUntil([] { return false; }, 100);
+                return "state: a refresh pending";
+            }
+            case 7: {
+                const std::wstring folder = scratch_ + L"\\gone" + std::to_wstring(pick(1000));
+                MakeDir(folder);
+                MakeFile(folder + L"\\inside.txt");
+                ShowFolder(folder);
+                RunUnix("rm -rf " + ShellQuote(UnixPath(folder)));
+                return "state: the shown folder removed from outside";
+            }
+            default:
+                return "state: none";
+        }
+    }
+
+    // Ends what the command left open, as the user would, and takes the edit's rename.
+    void LeaveState(std::optional<Edit>& edit, bool dragging) {
+        bw::TPTShellList& list = *Browser().PTShellList1;
+        if (HWND box = ListView_GetEditControl(list.ListViewHandle()); box && IsWindow(box)) {
+            SendMessageW(box, WM_KEYDOWN, VK_RETURN, 0);
+            Settle();
+        }
+        if (dragging) bw::Guarded([&] { list.EndDrag(); });
+        Settle();
+        if (edit && !Exists(edit->from))
+            for (const auto& entry : DiskNames(edit->directory))
+                if (entry.rfind(edit->typed, 0) == 0)
+                    AllowRenamed(edit->from, edit->directory + L"\\" + entry);
+        edit.reset();
+    }
+
+    static std::string ShownIsTheLocators() {
+        const bw::TPTShellList& list = *Browser().PTShellList1;
+        if (bw::SameIdList(list.ShownIdList().Get(), list.Folder.IdList().Get())) return "";
+        return " the list shows another folder than its locator names (" +
+               Utf8(bw::FileSystemPath(list.ShownIdList().Get())) + " / " +
+               Utf8(ToWide(list.Folder.GetPath())) + ");";
     }
 
     // What must still be there.
@@ -367,13 +508,18 @@ protected:
         std::vector<std::string> log;
         for (int step = 0; step < kSteps; ++step) {
             const std::set<std::wstring> binBefore = TrashNames();
+            std::optional<Edit> edit;
+            bool dragging = false;
+            const std::string state = EnterState(random, edit, dragging);
+            ++states_[state];
             const int answer = random() % 3 == 0 ? IDNO : IDYES;
             bool binErased = false;
-            std::string what;
+            std::string what, problems;
             {
                 bwtest::DialogAnswerer answerer(answer);
                 what = Step(random, binErased);
                 Settle();
+                problems = ShownIsTheLocators();
                 for (const auto& box : answerer.Seen())
                     if (box.title == bw::Application.Title()) {
                         EXPECT_TRUE(FollowsPeriodRule(BoxText(box)))
@@ -383,14 +529,15 @@ protected:
                 if (answerer.Count())
                     what += " (" + std::to_string(answerer.Count()) +
                             (answer == IDYES ? " box(es) answered yes)" : " box(es) answered no)");
+                LeaveState(edit, dragging);
             }
-            log.push_back(std::to_string(step) + ": " + what);
+            log.push_back(std::to_string(step) + ": " + state + "; " + what);
             ++kinds_[what.substr(0, what.find_first_of("0123456789(")) +
                      (what.find("yes)") != std::string::npos  ? "(yes)"
                       : what.find("no)") != std::string::npos ? "(no)"
                                                               : "")];
             ++steps_;
-            const std::string problems = Check(binBefore, binErased);
+            problems += ShownIsTheLocators() + Check(binBefore, binErased);
             if (!problems.empty()) {
                 std::string all;
                 for (const auto& line : log) all += "\n  " + line;
@@ -405,8 +552,9 @@ protected:
     std::vector<std::wstring> roots_;
     std::map<std::wstring, std::string> files_;
     int fed_ = 0;
+    int made_ = 0;
     int steps_ = 0;
-    std::map<std::string, int> kinds_;
+    std::map<std::string, int> kinds_, states_;
 };
 
 TEST_F(BinProperty, NothingOutsideTheBinGoesUnlessTheUserRecycledIt) {
@@ -422,6 +570,8 @@ TEST_F(BinProperty, NothingOutsideTheBinGoesUnlessTheUserRecycledIt) {
     std::printf("bin property: %zu sequences, %d steps, every step checked:\n", seeds.size(),
                 steps_);
     for (const auto& [kind, count] : kinds_) std::printf("  %4d  %s\n", count, kind.c_str());
+    std::printf("bin property: the states the commands met:\n");
+    for (const auto& [state, count] : states_) std::printf("  %4d  %s\n", count, state.c_str());
 }
 
 }  // namespace
