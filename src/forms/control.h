@@ -242,6 +242,8 @@ protected:
     bool OwnClass() const { return ownClass_; }
     // A solid brush of Color(), kept until the colour changes.
     HBRUSH ColorBrush();
+    // CtlColor for a standard control drawn in the font's colour on Color().
+    HBRUSH OwnColors(HDC dc);
     // An attached window's control calls this in its destructor, before the component
     // that owns the window destroys it.
     void DetachHandle();

@@ -8,12 +8,11 @@
 
 #include "core/errors.h"
 #include "forms/control.h"
+#include "forms/control_prop.h"
 #include "forms/form.h"
 
 namespace bw {
 namespace {
-
-const wchar_t kControlProp[] = L"BwControl";
 
 TMouseButton ButtonOf(UINT msg) {
     switch (msg) {

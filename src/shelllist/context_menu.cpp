@@ -7,6 +7,7 @@
 
 #include "shelllist/shell_list.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 

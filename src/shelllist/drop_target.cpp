@@ -9,6 +9,7 @@
 #include "shelllist/data_object_com.h"
 #include "shelllist/drag_source.h"
 #include "shelllist/drop_target_sites.h"
+#include "shelllist/folder_ref.h"
 #include "shelllist/shell_list.h"
 
 namespace bw {

@@ -8,6 +8,7 @@
 #include "shelllist/folder_ref.h"
 #include "shelllist/recycle_bin_bridge.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -58,17 +59,12 @@ ComPtr<IDropTarget> ItemDropTarget(HWND owner, IShellFolder* holder, PCUITEMID_C
 
 }  // namespace
 
-bool IsRecycleBin(PCIDLIST_ABSOLUTE id) {
-    static const std::optional<AbsoluteIdList> bin = SpecialFolderIdList(CSIDL_BITBUCKET);
-    return bin && id && SameIdList(bin->Get(), id);
-}
-
 std::unique_ptr<DropSite> DropSiteForItem(HWND owner, IShellFolder* holder, PCUITEMID_CHILD child,
                                           PCIDLIST_ABSOLUTE item) {
     if (!holder || !child) return nullptr;
     auto target = ItemDropTarget(owner, holder, child);
     if (IsRecycleBin(item)) return target ? ShellDropSite(target) : RecycleDropSite(owner);
-    if (shell::RunningOnWine()) {
+    if (RunningOnWine()) {
         SFGAOF attributes = SFGAO_FILESYSTEM;
         if (SUCCEEDED(holder->GetAttributesOf(1, &child, &attributes)) &&
             (attributes & SFGAO_FILESYSTEM))
@@ -83,7 +79,7 @@ std::unique_ptr<DropSite> DropSiteForFolder(HWND owner, IShellFolder* folder,
     ComPtr<IDropTarget> target;
     if (FAILED(folder->CreateViewObject(owner, IID_PPV_ARGS(target.Put())))) target.Reset();
     if (IsRecycleBin(id)) return target ? ShellDropSite(target) : RecycleDropSite(owner);
-    if (shell::RunningOnWine()) {
+    if (RunningOnWine()) {
         const std::wstring path = FileSystemPath(id);
         const DWORD attributes =
             path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());

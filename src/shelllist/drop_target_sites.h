@@ -12,6 +12,7 @@
 // - The Recycle Bin has no drop target at all. Wherever the shell gives none for the bin,
 //   dropped files are recycled by the shell's file operation.
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include <memory>
@@ -48,7 +49,5 @@ std::unique_ptr<DropSite> DropSiteForItem(HWND owner, IShellFolder* holder, PCUI
 std::unique_ptr<DropSite> DropSiteForFolder(HWND owner, IShellFolder* folder, PCIDLIST_ABSOLUTE id);
 // The same for a file or folder named by its path (a Send To target).
 std::unique_ptr<DropSite> DropSiteForPath(HWND owner, const std::wstring& path);
-
-bool IsRecycleBin(PCIDLIST_ABSOLUTE id);
 
 }  // namespace bw

@@ -28,6 +28,11 @@ std::optional<AbsoluteIdList> SpecialFolderIdList(int csidl) {
     return list;
 }
 
+bool IsRecycleBin(PCIDLIST_ABSOLUTE id) {
+    const auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
+    return bin && id && SameIdList(bin->Get(), id);
+}
+
 std::optional<AbsoluteIdList> ParseShellPath(std::wstring_view path) {
     auto desktop = DesktopFolder();
     std::wstring text(path);

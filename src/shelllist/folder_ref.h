@@ -20,6 +20,8 @@ ComPtr<IShellFolder> DesktopFolder();
 ComPtr<IShellFolder> BindFolder(PCIDLIST_ABSOLUTE folder);
 // Where a special folder is on this machine; nothing when the shell does not know it.
 std::optional<AbsoluteIdList> SpecialFolderIdList(int csidl);
+// True when the list is the Recycle Bin's (CSIDL_BITBUCKET); false for none.
+bool IsRecycleBin(PCIDLIST_ABSOLUTE id);
 // The Desktop's parse of a path; nothing when it does not parse.
 std::optional<AbsoluteIdList> ParseShellPath(std::wstring_view path);
 // The file-system path of a folder, or empty when it has none (a path longer than MAX_PATH

@@ -10,6 +10,7 @@
 #include "core/size_text.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 

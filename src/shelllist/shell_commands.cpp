@@ -7,16 +7,9 @@
 #include "shelllist/file_operation.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
-
-bool RunningOnWine() {
-    static const bool wine = [] {
-        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-    }();
-    return wine;
-}
 
 bool SameVerb(std::wstring_view a, std::wstring_view b) {
     return !a.empty() && a.size() == b.size() &&

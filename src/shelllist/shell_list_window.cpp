@@ -13,6 +13,7 @@
 #include "shelllist/shell_list_impl.h"
 #include "shelllist/shell_rename.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 

@@ -5,6 +5,8 @@
 #include "shelllist/id_list.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/file_paths.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -19,10 +21,6 @@ HRESULT MoveThroughShell(HWND owner, IShellFolder* folder, PCUITEMID_CHILD item,
     const DWORD reason = GetLastError();
     if (hr == E_FAIL && reason != ERROR_SUCCESS) return HRESULT_FROM_WIN32(reason);
     return hr;
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // The new file name when `name` (as typed for editing) differs from the item's own only in
