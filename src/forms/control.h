@@ -258,6 +258,10 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    void OwnMouseMove(TShiftState shift, int x, int y);
+    void OwnButtonDown(UINT msg, TShiftState shift, int x, int y);
+    void OwnButtonUp(UINT msg, WPARAM wParam, TShiftState shift, int x, int y);
     bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
     void PaintAll(HDC dc, const RECT& clip);
     void UpdateHotControl(TControl* now);

@@ -247,32 +247,13 @@ void TWinControl::UpdateHotControl(TControl* now) {
 }
 
 LRESULT TWinControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
-    int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-    TShiftState shift = ShiftStateFromMouse(wParam);
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    const TShiftState shift = ShiftStateFromMouse(wParam);
     if (msg == WM_MOUSEMOVE && !tracking_) {
         TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, handle_, 0};
         tracking_ = TrackMouseEvent(&tme) != FALSE;
     }
-
-    if (!ownClass_) {
-        // A system control does its own work first; the layer only adds the events.
-        LRESULT result = DefaultHandler(msg, wParam, lParam);
-        if (!handle_) return result;
-        if (msg == WM_MOUSEMOVE) {
-            if (!mouseInside_) {
-                mouseInside_ = true;
-                MouseEnter();
-            }
-            MouseMove(shift, x, y);
-        } else if (msg == WM_LBUTTONDBLCLK) {
-            DblClick();
-        } else if (msg == WM_MOUSELEAVE) {
-            tracking_ = false;
-            mouseInside_ = false;
-            MouseLeave();
-        }
-        return result;
-    }
+    if (!ownClass_) return SystemControlMouse(msg, wParam, lParam);
 
     switch (msg) {
         case WM_MOUSELEAVE:
@@ -288,66 +269,89 @@ LRESULT TWinControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
                 selfCaptured_ = false;
             }
             return 0;
-        case WM_MOUSEMOVE: {
-            if (!mouseInside_) {
-                mouseInside_ = true;
-                MouseEnter();
-            }
-            TControl* target = captured_;
-            if (!target && !selfCaptured_) {
-                target = GraphicControlAt(x, y);
-                UpdateHotControl(target);
-            }
-            if (target)
-                target->MouseMove(shift, x - target->Left(), y - target->Top());
-            else
-                MouseMove(shift, x, y);
+        case WM_MOUSEMOVE:
+            OwnMouseMove(shift, x, y);
             return 0;
-        }
     }
-
-    TMouseButton button = ButtonOf(msg);
-    if (IsButtonDown(msg)) {
-        TControl* target = captured_;
-        if (!target && !selfCaptured_) {
-            target = GraphicControlAt(x, y);
-            if (target)
-                captured_ = target;
-            else
-                selfCaptured_ = true;
-            SetCapture(handle_);
-        }
-        TControl& c = target ? *target : *this;
-        int cx = x - (target ? target->Left() : 0), cy = y - (target ? target->Top() : 0);
-        if (IsDoubleClick(msg)) {
-            c.DblClick();
-            c.MouseDown(button, shift | ssDouble, cx, cy);
-        } else {
-            c.MouseDown(button, shift, cx, cy);
-        }
-        return 0;
-    }
-    if (IsButtonUp(msg)) {
-        TControl* target =
-            captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
-        bool allUp = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
-        if (allUp) {
-            captured_ = nullptr;
-            selfCaptured_ = false;
-            if (GetCapture() == handle_) ReleaseCapture();
-        }
-        TControl& c = target ? *target : *this;
-        c.MouseUp(button, shift, x - (target ? target->Left() : 0),
-                  y - (target ? target->Top() : 0));
-        if (allUp && handle_) {
-            RECT client;
-            GetClientRect(handle_, &client);
-            POINT p{x, y};
-            UpdateHotControl(PtInRect(&client, p) ? GraphicControlAt(x, y) : nullptr);
-        }
-        return 0;
-    }
+    if (IsButtonDown(msg)) OwnButtonDown(msg, shift, x, y);
+    if (IsButtonUp(msg)) OwnButtonUp(msg, wParam, shift, x, y);
     return 0;
+}
+
+// A system control does its own work first; the layer only adds the events.
+LRESULT TWinControl::SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = DefaultHandler(msg, wParam, lParam);
+    if (!handle_) return result;
+    if (msg == WM_MOUSEMOVE) {
+        if (!mouseInside_) {
+            mouseInside_ = true;
+            MouseEnter();
+        }
+        MouseMove(ShiftStateFromMouse(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    } else if (msg == WM_LBUTTONDBLCLK) {
+        DblClick();
+    } else if (msg == WM_MOUSELEAVE) {
+        tracking_ = false;
+        mouseInside_ = false;
+        MouseLeave();
+    }
+    return result;
+}
+
+void TWinControl::OwnMouseMove(TShiftState shift, int x, int y) {
+    if (!mouseInside_) {
+        mouseInside_ = true;
+        MouseEnter();
+    }
+    TControl* target = captured_;
+    if (!target && !selfCaptured_) {
+        target = GraphicControlAt(x, y);
+        UpdateHotControl(target);
+    }
+    if (target)
+        target->MouseMove(shift, x - target->Left(), y - target->Top());
+    else
+        MouseMove(shift, x, y);
+}
+
+void TWinControl::OwnButtonDown(UINT msg, TShiftState shift, int x, int y) {
+    TControl* target = captured_;
+    if (!target && !selfCaptured_) {
+        target = GraphicControlAt(x, y);
+        if (target)
+            captured_ = target;
+        else
+            selfCaptured_ = true;
+        SetCapture(handle_);
+    }
+    TControl& c = target ? *target : *this;
+    const int cx = x - (target ? target->Left() : 0), cy = y - (target ? target->Top() : 0);
+    const TMouseButton button = ButtonOf(msg);
+    if (IsDoubleClick(msg)) {
+        c.DblClick();
+        c.MouseDown(button, shift | ssDouble, cx, cy);
+    } else {
+        c.MouseDown(button, shift, cx, cy);
+    }
+}
+
+void TWinControl::OwnButtonUp(UINT msg, WPARAM wParam, TShiftState shift, int x, int y) {
+    TControl* target = captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
+    const bool allUp = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
+    if (allUp) {
+        captured_ = nullptr;
+        selfCaptured_ = false;
+        if (GetCapture() == handle_) ReleaseCapture();
+    }
+    TControl& c = target ? *target : *this;
+    c.MouseUp(ButtonOf(msg), shift, x - (target ? target->Left() : 0),
+              y - (target ? target->Top() : 0));
+    if (allUp && handle_) {
+        RECT client;
+        GetClientRect(handle_, &client);
+        POINT p{x, y};
+        UpdateHotControl(PtInRect(&client, p) ? GraphicControlAt(x, y) : nullptr);
+    }
 }
 
 }  // namespace bw

@@ -91,10 +91,7 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
     };
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return descending ? less(b, a) : less(a, b); });
-    std::vector<ShellItem> ordered;
-    ordered.reserve(items.size());
-    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
-    items = std::move(ordered);
+    ApplyOrder(items, order);
     return order;
 }
 
