@@ -166,6 +166,13 @@ public:
     void EndEditing();
     // Makes the next change notification be ignored (the list's own changes).
     void IgnoreNextNotification() { ignoreNext_ = true; }
+    // A change in the shown folder, as the watcher's message tells it: the partial refresh
+    // runs after a pause (shorter while the list has the focus), so that a burst of changes
+    // costs one. Ignored while a drag from the list runs, and once after
+    // IgnoreNextNotification.
+    void NoticeChange();
+    // Whether a refresh is waiting for its pause to end.
+    bool RefreshPending() const;
     // Asked for the context menu: by the Apps key or Shift+F10 (byKeyboard, at the
     // focused or first selected item) or a right-click (at the mouse), in screen points.
     std::function<void(TPTShellList*, POINT screen, bool byKeyboard)> OnContextMenu;

@@ -12,8 +12,15 @@
 namespace bw {
 
 void TPTShellList::ChangeNoticed(WPARAM generation) {
+    // A message posted before the watcher moved on to another folder tells of that one.
+    if (generation == impl_->watcher.Generation()) NoticeChange();
+}
+
+bool TPTShellList::RefreshPending() const { return impl_->refreshTimerRunning; }
+
+void TPTShellList::NoticeChange() {
     Impl& s = *impl_;
-    if (generation != s.watcher.Generation() || dragging_) return;
+    if (!window_ || dragging_) return;
     if (ignoreNext_) {
         ignoreNext_ = false;
         return;
