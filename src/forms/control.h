@@ -259,6 +259,10 @@ private:
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    // WM_WINDOWPOSCHANGED: the bounds follow the window.
+    void KeepBounds(const WINDOWPOS& pos);
+    // A child's command, notification or colour request handed back to the child's control.
+    bool Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void OwnMouseMove(TShiftState shift, int x, int y);
     void OwnButtonDown(UINT msg, TShiftState shift, int x, int y);
     void OwnButtonUp(UINT msg, WPARAM wParam, TShiftState shift, int x, int y);

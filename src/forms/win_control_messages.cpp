@@ -139,48 +139,53 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSELEAVE:
         case WM_CAPTURECHANGED:
             return HandleMouse(msg, wParam, lParam);
-        case WM_WINDOWPOSCHANGED: {
-            auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-            if (!(pos->flags & SWP_NOMOVE)) {
-                OffsetRect(&bounds_, pos->x - bounds_.left, pos->y - bounds_.top);
-            }
-            if (!(pos->flags & SWP_NOSIZE) && !IsIconic(handle_)) {
-                RECT r;
-                GetWindowRect(handle_, &r);
-                bounds_.right = bounds_.left + (r.right - r.left);
-                bounds_.bottom = bounds_.top + (r.bottom - r.top);
-            }
+        case WM_WINDOWPOSCHANGED:
+            KeepBounds(*reinterpret_cast<WINDOWPOS*>(lParam));
             break;
-        }
         case WM_COMMAND:
-            if (lParam) {
-                TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
-                if (child && child != this && child->Command(HIWORD(wParam))) return 0;
-            }
-            break;
-        case WM_NOTIFY: {
-            auto* header = reinterpret_cast<NMHDR*>(lParam);
-            TWinControl* child = FromHandle(header->hwndFrom);
-            LRESULT result = 0;
-            if (child && child != this && child->Notify(header, result)) return result;
-            break;
-        }
+        case WM_NOTIFY:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
-            // From one of our controls, or from a window inside a system control (a combo
-            // box's edit field and list), which asks the control itself.
-            TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam));
-            if (!control && !ownClass_) control = this;
-            if (control) {
-                if (HBRUSH brush = control->CtlColor(reinterpret_cast<HDC>(wParam)))
-                    return reinterpret_cast<LRESULT>(brush);
-            }
+            LRESULT result = 0;
+            if (Reflect(msg, wParam, lParam, result)) return result;
             break;
         }
     }
     return DefaultHandler(msg, wParam, lParam);
+}
+
+void TWinControl::KeepBounds(const WINDOWPOS& pos) {
+    if (!(pos.flags & SWP_NOMOVE)) OffsetRect(&bounds_, pos.x - bounds_.left, pos.y - bounds_.top);
+    if (!(pos.flags & SWP_NOSIZE) && !IsIconic(handle_)) {
+        RECT r;
+        GetWindowRect(handle_, &r);
+        bounds_.right = bounds_.left + (r.right - r.left);
+        bounds_.bottom = bounds_.top + (r.bottom - r.top);
+    }
+}
+
+bool TWinControl::Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (msg == WM_COMMAND) {
+        if (!lParam) return false;
+        TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
+        result = 0;
+        return child && child != this && child->Command(HIWORD(wParam));
+    }
+    if (msg == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        TWinControl* child = FromHandle(header->hwndFrom);
+        return child && child != this && child->Notify(header, result);
+    }
+    // WM_CTLCOLOR*: from one of our controls, or from a window inside a system control (a
+    // combo box's edit field and list), which asks the control itself.
+    TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam));
+    if (!control && !ownClass_) control = this;
+    if (!control) return false;
+    HBRUSH brush = control->CtlColor(reinterpret_cast<HDC>(wParam));
+    result = reinterpret_cast<LRESULT>(brush);
+    return brush != nullptr;
 }
 
 void TWinControl::PaintAll(HDC dc, const RECT& clip) {
