@@ -5,7 +5,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX STRICT_TYP
 # The exe must stand alone: no libstdc++/libgcc/winpthread DLLs beside it.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
-foreach(dir src/forms src/shelllist src/windows src/app
+foreach(dir src/winbase src/forms src/shelllist src/windows src/app
             tests/winmain tests/forms tests/draw tests/shelllist tests/dragdrop tests/recycle tests/windows tests/app
             tests/reliability bench)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")

@@ -142,11 +142,60 @@ std::vector<uint8_t> IconImage(const Picture& picture) {
     return out;
 }
 
+using Palette = std::vector<std::pair<char, Rgb>>;
+
+// "picture WIDTH HEIGHT images N"
+void ParseHeader(std::string_view line, int lineNumber, Picture& picture) {
+    auto words = Words(line);
+    std::optional<int> w, h, n;
+    if (words.size() == 5 && words[0] == "picture" && words[3] == "images") {
+        w = Number(words[1]), h = Number(words[2]), n = Number(words[4]);
+    }
+    if (!w || !h || !n) Fail(lineNumber, "expected \"picture WIDTH HEIGHT images N\"");
+    if (*w < 1 || *h < 1 || *n < 1 || *w > kMaxSide || *h > kMaxSide || *w * *n > kMaxSide) {
+        Fail(lineNumber, "size out of range");
+    }
+    picture.width = *w, picture.height = *h, picture.images = *n;
+    picture.pixels.reserve(static_cast<size_t>(*w) * *n * *h);
+}
+
+// "KEY = RRGGBB"
+void ParsePaletteEntry(std::string_view line, int lineNumber, Palette& palette) {
+    std::string_view rest = TrimLeft(line);
+    char key = rest.front();
+    rest = TrimLeft(rest.substr(1));
+    std::optional<Rgb> colour;
+    if (!rest.empty() && rest.front() == '=') colour = HexColour(TrimLeft(rest.substr(1)));
+    if (!IsKey(key) || !colour) Fail(lineNumber, "expected \"KEY = RRGGBB\"");
+    for (const auto& entry : palette) {
+        if (entry.first == key) Fail(lineNumber, "key " + Quoted(key) + " defined twice");
+    }
+    palette.emplace_back(key, *colour);
+}
+
+// One row of keys across all images.
+void ParseRow(std::string_view line, int lineNumber, const Palette& palette, Picture& picture) {
+    const size_t rowLength = static_cast<size_t>(picture.width) * picture.images;
+    if (line.size() != rowLength) {
+        Fail(lineNumber, "row is " + std::to_string(line.size()) + " keys long, expected " +
+                             std::to_string(rowLength));
+    }
+    for (size_t x = 0; x < line.size(); ++x) {
+        auto entry = std::find_if(palette.begin(), palette.end(),
+                                  [&](const auto& e) { return e.first == line[x]; });
+        if (entry == palette.end()) {
+            Fail(lineNumber, "key " + Quoted(line[x]) + " in column " + std::to_string(x + 1) +
+                                 " is not in the palette");
+        }
+        picture.pixels.push_back(entry->second);
+    }
+}
+
 }  // namespace
 
 Picture ParsePicture(std::string_view text) {
     Picture picture;
-    std::vector<std::pair<char, Rgb>> palette;
+    Palette palette;
     bool haveHeader = false;
     int rows = 0, lineNumber = 0;
 
@@ -158,56 +207,19 @@ Picture ParsePicture(std::string_view text) {
         if (TrimLeft(line).empty() || line.front() == '#') continue;
 
         if (!haveHeader) {
-            auto words = Words(line);
-            std::optional<int> w, h, n;
-            if (words.size() == 5 && words[0] == "picture" && words[3] == "images") {
-                w = Number(words[1]), h = Number(words[2]), n = Number(words[4]);
-            }
-            if (!w || !h || !n) Fail(lineNumber, "expected \"picture WIDTH HEIGHT images N\"");
-            if (*w < 1 || *h < 1 || *n < 1 || *w > kMaxSide || *h > kMaxSide ||
-                *w * *n > kMaxSide) {
-                Fail(lineNumber, "size out of range");
-            }
-            picture.width = *w, picture.height = *h, picture.images = *n;
-            picture.pixels.reserve(static_cast<size_t>(*w) * *n * *h);
+            ParseHeader(line, lineNumber, picture);
             haveHeader = true;
-            continue;
-        }
-
-        if (line.find('=') != std::string_view::npos) {
+        } else if (line.find('=') != std::string_view::npos) {
             if (rows > 0) Fail(lineNumber, "palette entry after the first row");
-            std::string_view rest = TrimLeft(line);
-            char key = rest.front();
-            rest = TrimLeft(rest.substr(1));
-            std::optional<Rgb> colour;
-            if (!rest.empty() && rest.front() == '=') colour = HexColour(TrimLeft(rest.substr(1)));
-            if (!IsKey(key) || !colour) Fail(lineNumber, "expected \"KEY = RRGGBB\"");
-            for (const auto& entry : palette) {
-                if (entry.first == key) Fail(lineNumber, "key " + Quoted(key) + " defined twice");
+            ParsePaletteEntry(line, lineNumber, palette);
+        } else {
+            if (palette.empty()) Fail(lineNumber, "no palette before the first row");
+            if (rows == picture.height) {
+                Fail(lineNumber, "more than " + std::to_string(picture.height) + " rows");
             }
-            palette.emplace_back(key, *colour);
-            continue;
+            ParseRow(line, lineNumber, palette, picture);
+            ++rows;
         }
-
-        if (palette.empty()) Fail(lineNumber, "no palette before the first row");
-        if (rows == picture.height) {
-            Fail(lineNumber, "more than " + std::to_string(picture.height) + " rows");
-        }
-        const size_t rowLength = static_cast<size_t>(picture.width) * picture.images;
-        if (line.size() != rowLength) {
-            Fail(lineNumber, "row is " + std::to_string(line.size()) + " keys long, expected " +
-                                 std::to_string(rowLength));
-        }
-        for (size_t x = 0; x < line.size(); ++x) {
-            auto entry = std::find_if(palette.begin(), palette.end(),
-                                      [&](const auto& e) { return e.first == line[x]; });
-            if (entry == palette.end()) {
-                Fail(lineNumber, "key " + Quoted(line[x]) + " in column " + std::to_string(x + 1) +
-                                     " is not in the palette");
-            }
-            picture.pixels.push_back(entry->second);
-        }
-        ++rows;
     }
 
     if (!haveHeader) Fail(lineNumber, "no \"picture\" header");

@@ -9,7 +9,8 @@
 #include "core/app_title.h"
 #include "core/error_text.h"
 #include "core/errors.h"
-#include "forms/win_text.h"
+#include "winbase/wide_text.h"
+#include "winbase/wine.h"
 
 #include <optional>
 #include <string>
@@ -22,11 +23,6 @@ namespace {
 
 const wchar_t kApplicationClass[] = L"TApplication";
 constexpr UINT kActivateForm = WM_APP + 1;
-
-bool RunningOnWine() {
-    HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    return ntdll && GetProcAddress(ntdll, "wine_get_version");
-}
 
 void ShowApplicationError(std::exception_ptr error) { Application.HandleException(error); }
 

@@ -103,10 +103,6 @@ bool TPTCombobox::Command(WORD code) {
     return false;
 }
 
-HBRUSH TPTCombobox::CtlColor(HDC dc) {
-    SetTextColor(dc, ColorToRGB(Font().Color()));
-    SetBkColor(dc, ColorToRGB(Color()));
-    return ColorBrush();
-}
+HBRUSH TPTCombobox::CtlColor(HDC dc) { return OwnColors(dc); }
 
 }  // namespace bw

@@ -242,6 +242,8 @@ protected:
     bool OwnClass() const { return ownClass_; }
     // A solid brush of Color(), kept until the colour changes.
     HBRUSH ColorBrush();
+    // CtlColor for a standard control drawn in the font's colour on Color().
+    HBRUSH OwnColors(HDC dc);
     // An attached window's control calls this in its destructor, before the component
     // that owns the window destroys it.
     void DetachHandle();
@@ -256,6 +258,14 @@ private:
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    LRESULT SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam);
+    // WM_WINDOWPOSCHANGED: the bounds follow the window.
+    void KeepBounds(const WINDOWPOS& pos);
+    // A child's command, notification or colour request handed back to the child's control.
+    bool Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void OwnMouseMove(TShiftState shift, int x, int y);
+    void OwnButtonDown(UINT msg, TShiftState shift, int x, int y);
+    void OwnButtonUp(UINT msg, WPARAM wParam, TShiftState shift, int x, int y);
     bool HandleSetCursor(WPARAM wParam, LPARAM lParam);
     void PaintAll(HDC dc, const RECT& clip);
     void UpdateHotControl(TControl* now);

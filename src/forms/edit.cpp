@@ -31,10 +31,6 @@ bool TEdit::Command(WORD code) {
     return true;
 }
 
-HBRUSH TEdit::CtlColor(HDC dc) {
-    SetTextColor(dc, ColorToRGB(Font().Color()));
-    SetBkColor(dc, ColorToRGB(Color()));
-    return ColorBrush();
-}
+HBRUSH TEdit::CtlColor(HDC dc) { return OwnColors(dc); }
 
 }  // namespace bw

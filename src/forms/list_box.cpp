@@ -63,10 +63,6 @@ bool TListBox::Command(WORD code) {
     return true;
 }
 
-HBRUSH TListBox::CtlColor(HDC dc) {
-    SetTextColor(dc, ColorToRGB(Font().Color()));
-    SetBkColor(dc, ColorToRGB(Color()));
-    return ColorBrush();
-}
+HBRUSH TListBox::CtlColor(HDC dc) { return OwnColors(dc); }
 
 }  // namespace bw

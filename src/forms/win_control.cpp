@@ -8,14 +8,14 @@
 #include "core/errors.h"
 #include "forms/application.h"
 #include "forms/control.h"
+#include "forms/control_prop.h"
 #include "forms/definition.h"
 #include "forms/form.h"
-#include "forms/win_error.h"
+#include "winbase/system_text.h"
 
 namespace bw {
 namespace {
 
-const wchar_t kControlProp[] = L"BwControl";
 const wchar_t kOwnClass[] = L"BwControl";
 const wchar_t kFormClass[] = L"BwForm";
 
@@ -253,6 +253,12 @@ HBRUSH TWinControl::ColorBrush() {
 }
 
 HBRUSH TWinControl::CtlColor(HDC) { return nullptr; }
+
+HBRUSH TWinControl::OwnColors(HDC dc) {
+    SetTextColor(dc, ColorToRGB(Font().Color()));
+    SetBkColor(dc, ColorToRGB(Color()));
+    return ColorBrush();
+}
 
 void TWinControl::Paint(HDC dc, const RECT& rect) {
     HBRUSH brush = CreateSolidBrush(ColorToRGB(Color()));

@@ -8,12 +8,11 @@
 
 #include "core/errors.h"
 #include "forms/control.h"
+#include "forms/control_prop.h"
 #include "forms/form.h"
 
 namespace bw {
 namespace {
-
-const wchar_t kControlProp[] = L"BwControl";
 
 TMouseButton ButtonOf(UINT msg) {
     switch (msg) {
@@ -140,48 +139,53 @@ LRESULT TWinControl::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSELEAVE:
         case WM_CAPTURECHANGED:
             return HandleMouse(msg, wParam, lParam);
-        case WM_WINDOWPOSCHANGED: {
-            auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
-            if (!(pos->flags & SWP_NOMOVE)) {
-                OffsetRect(&bounds_, pos->x - bounds_.left, pos->y - bounds_.top);
-            }
-            if (!(pos->flags & SWP_NOSIZE) && !IsIconic(handle_)) {
-                RECT r;
-                GetWindowRect(handle_, &r);
-                bounds_.right = bounds_.left + (r.right - r.left);
-                bounds_.bottom = bounds_.top + (r.bottom - r.top);
-            }
+        case WM_WINDOWPOSCHANGED:
+            KeepBounds(*reinterpret_cast<WINDOWPOS*>(lParam));
             break;
-        }
         case WM_COMMAND:
-            if (lParam) {
-                TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
-                if (child && child != this && child->Command(HIWORD(wParam))) return 0;
-            }
-            break;
-        case WM_NOTIFY: {
-            auto* header = reinterpret_cast<NMHDR*>(lParam);
-            TWinControl* child = FromHandle(header->hwndFrom);
-            LRESULT result = 0;
-            if (child && child != this && child->Notify(header, result)) return result;
-            break;
-        }
+        case WM_NOTIFY:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORLISTBOX:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
-            // From one of our controls, or from a window inside a system control (a combo
-            // box's edit field and list), which asks the control itself.
-            TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam));
-            if (!control && !ownClass_) control = this;
-            if (control) {
-                if (HBRUSH brush = control->CtlColor(reinterpret_cast<HDC>(wParam)))
-                    return reinterpret_cast<LRESULT>(brush);
-            }
+            LRESULT result = 0;
+            if (Reflect(msg, wParam, lParam, result)) return result;
             break;
         }
     }
     return DefaultHandler(msg, wParam, lParam);
+}
+
+void TWinControl::KeepBounds(const WINDOWPOS& pos) {
+    if (!(pos.flags & SWP_NOMOVE)) OffsetRect(&bounds_, pos.x - bounds_.left, pos.y - bounds_.top);
+    if (!(pos.flags & SWP_NOSIZE) && !IsIconic(handle_)) {
+        RECT r;
+        GetWindowRect(handle_, &r);
+        bounds_.right = bounds_.left + (r.right - r.left);
+        bounds_.bottom = bounds_.top + (r.bottom - r.top);
+    }
+}
+
+bool TWinControl::Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (msg == WM_COMMAND) {
+        if (!lParam) return false;
+        TWinControl* child = FromHandle(reinterpret_cast<HWND>(lParam));
+        result = 0;
+        return child && child != this && child->Command(HIWORD(wParam));
+    }
+    if (msg == WM_NOTIFY) {
+        auto* header = reinterpret_cast<NMHDR*>(lParam);
+        TWinControl* child = FromHandle(header->hwndFrom);
+        return child && child != this && child->Notify(header, result);
+    }
+    // WM_CTLCOLOR*: from one of our controls, or from a window inside a system control (a
+    // combo box's edit field and list), which asks the control itself.
+    TWinControl* control = FromHandle(reinterpret_cast<HWND>(lParam));
+    if (!control && !ownClass_) control = this;
+    if (!control) return false;
+    HBRUSH brush = control->CtlColor(reinterpret_cast<HDC>(wParam));
+    result = reinterpret_cast<LRESULT>(brush);
+    return brush != nullptr;
 }
 
 void TWinControl::PaintAll(HDC dc, const RECT& clip) {
@@ -248,32 +252,13 @@ void TWinControl::UpdateHotControl(TControl* now) {
 }
 
 LRESULT TWinControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
-    int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
-    TShiftState shift = ShiftStateFromMouse(wParam);
+    const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+    const TShiftState shift = ShiftStateFromMouse(wParam);
     if (msg == WM_MOUSEMOVE && !tracking_) {
         TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, handle_, 0};
         tracking_ = TrackMouseEvent(&tme) != FALSE;
     }
-
-    if (!ownClass_) {
-        // A system control does its own work first; the layer only adds the events.
-        LRESULT result = DefaultHandler(msg, wParam, lParam);
-        if (!handle_) return result;
-        if (msg == WM_MOUSEMOVE) {
-            if (!mouseInside_) {
-                mouseInside_ = true;
-                MouseEnter();
-            }
-            MouseMove(shift, x, y);
-        } else if (msg == WM_LBUTTONDBLCLK) {
-            DblClick();
-        } else if (msg == WM_MOUSELEAVE) {
-            tracking_ = false;
-            mouseInside_ = false;
-            MouseLeave();
-        }
-        return result;
-    }
+    if (!ownClass_) return SystemControlMouse(msg, wParam, lParam);
 
     switch (msg) {
         case WM_MOUSELEAVE:
@@ -289,66 +274,89 @@ LRESULT TWinControl::HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
                 selfCaptured_ = false;
             }
             return 0;
-        case WM_MOUSEMOVE: {
-            if (!mouseInside_) {
-                mouseInside_ = true;
-                MouseEnter();
-            }
-            TControl* target = captured_;
-            if (!target && !selfCaptured_) {
-                target = GraphicControlAt(x, y);
-                UpdateHotControl(target);
-            }
-            if (target)
-                target->MouseMove(shift, x - target->Left(), y - target->Top());
-            else
-                MouseMove(shift, x, y);
+        case WM_MOUSEMOVE:
+            OwnMouseMove(shift, x, y);
             return 0;
-        }
     }
-
-    TMouseButton button = ButtonOf(msg);
-    if (IsButtonDown(msg)) {
-        TControl* target = captured_;
-        if (!target && !selfCaptured_) {
-            target = GraphicControlAt(x, y);
-            if (target)
-                captured_ = target;
-            else
-                selfCaptured_ = true;
-            SetCapture(handle_);
-        }
-        TControl& c = target ? *target : *this;
-        int cx = x - (target ? target->Left() : 0), cy = y - (target ? target->Top() : 0);
-        if (IsDoubleClick(msg)) {
-            c.DblClick();
-            c.MouseDown(button, shift | ssDouble, cx, cy);
-        } else {
-            c.MouseDown(button, shift, cx, cy);
-        }
-        return 0;
-    }
-    if (IsButtonUp(msg)) {
-        TControl* target =
-            captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
-        bool allUp = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
-        if (allUp) {
-            captured_ = nullptr;
-            selfCaptured_ = false;
-            if (GetCapture() == handle_) ReleaseCapture();
-        }
-        TControl& c = target ? *target : *this;
-        c.MouseUp(button, shift, x - (target ? target->Left() : 0),
-                  y - (target ? target->Top() : 0));
-        if (allUp && handle_) {
-            RECT client;
-            GetClientRect(handle_, &client);
-            POINT p{x, y};
-            UpdateHotControl(PtInRect(&client, p) ? GraphicControlAt(x, y) : nullptr);
-        }
-        return 0;
-    }
+    if (IsButtonDown(msg)) OwnButtonDown(msg, shift, x, y);
+    if (IsButtonUp(msg)) OwnButtonUp(msg, wParam, shift, x, y);
     return 0;
+}
+
+// A system control does its own work first; the layer only adds the events.
+LRESULT TWinControl::SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = DefaultHandler(msg, wParam, lParam);
+    if (!handle_) return result;
+    if (msg == WM_MOUSEMOVE) {
+        if (!mouseInside_) {
+            mouseInside_ = true;
+            MouseEnter();
+        }
+        MouseMove(ShiftStateFromMouse(wParam), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    } else if (msg == WM_LBUTTONDBLCLK) {
+        DblClick();
+    } else if (msg == WM_MOUSELEAVE) {
+        tracking_ = false;
+        mouseInside_ = false;
+        MouseLeave();
+    }
+    return result;
+}
+
+void TWinControl::OwnMouseMove(TShiftState shift, int x, int y) {
+    if (!mouseInside_) {
+        mouseInside_ = true;
+        MouseEnter();
+    }
+    TControl* target = captured_;
+    if (!target && !selfCaptured_) {
+        target = GraphicControlAt(x, y);
+        UpdateHotControl(target);
+    }
+    if (target)
+        target->MouseMove(shift, x - target->Left(), y - target->Top());
+    else
+        MouseMove(shift, x, y);
+}
+
+void TWinControl::OwnButtonDown(UINT msg, TShiftState shift, int x, int y) {
+    TControl* target = captured_;
+    if (!target && !selfCaptured_) {
+        target = GraphicControlAt(x, y);
+        if (target)
+            captured_ = target;
+        else
+            selfCaptured_ = true;
+        SetCapture(handle_);
+    }
+    TControl& c = target ? *target : *this;
+    const int cx = x - (target ? target->Left() : 0), cy = y - (target ? target->Top() : 0);
+    const TMouseButton button = ButtonOf(msg);
+    if (IsDoubleClick(msg)) {
+        c.DblClick();
+        c.MouseDown(button, shift | ssDouble, cx, cy);
+    } else {
+        c.MouseDown(button, shift, cx, cy);
+    }
+}
+
+void TWinControl::OwnButtonUp(UINT msg, WPARAM wParam, TShiftState shift, int x, int y) {
+    TControl* target = captured_ ? captured_ : (selfCaptured_ ? nullptr : GraphicControlAt(x, y));
+    const bool allUp = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) == 0;
+    if (allUp) {
+        captured_ = nullptr;
+        selfCaptured_ = false;
+        if (GetCapture() == handle_) ReleaseCapture();
+    }
+    TControl& c = target ? *target : *this;
+    c.MouseUp(ButtonOf(msg), shift, x - (target ? target->Left() : 0),
+              y - (target ? target->Top() : 0));
+    if (allUp && handle_) {
+        RECT client;
+        GetClientRect(handle_, &client);
+        POINT p{x, y};
+        UpdateHotControl(PtInRect(&client, p) ? GraphicControlAt(x, y) : nullptr);
+    }
 }
 
 }  // namespace bw

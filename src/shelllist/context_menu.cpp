@@ -7,6 +7,7 @@
 
 #include "shelllist/shell_list.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -114,9 +115,22 @@ POINT ContextMenuPoint(HWND listView, int focused, const std::vector<int>& selec
 
 namespace {
 
-// The session while its menu is up, for the list's message hook.
-struct MenuState {
-    ContextMenuSession* active = nullptr;
+// The menu's messages go to its session while the menu is up, and only then.
+class MenuForwarding {
+public:
+    MenuForwarding(TPTShellList& list, ContextMenuSession& session)
+        : list_(list),
+          hook_(list.AddMessageHook(
+              [&session](UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+                  return session.HandleMenuMessage(message, wParam, lParam, result);
+              })) {}
+    ~MenuForwarding() { list_.RemoveMessageHook(hook_); }
+    MenuForwarding(const MenuForwarding&) = delete;
+    MenuForwarding& operator=(const MenuForwarding&) = delete;
+
+private:
+    TPTShellList& list_;
+    TPTShellList::HookId hook_;
 };
 
 // A right-click on an item not yet selected makes it the selection.
@@ -151,7 +165,7 @@ bool RunAsListCommand(TPTShellList& list, const ShellMenu& menu, UINT chosen) {
     return false;
 }
 
-void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool byKeyboard) {
+void ShowContextMenu(TPTShellList& list, POINT screen, bool byKeyboard) {
     if (!(list.Options() & ptsloContextMenus)) return;
     HWND view = list.ListViewHandle();
     if (!byKeyboard) SelectClickedItem(view, screen);
@@ -161,11 +175,13 @@ void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool by
     auto target = list.CommandTarget(list.SelectedItems());
     ContextMenuSession session(list.OwnerWindow(), target.folder, std::move(target.items));
 
-    state.active = &session;
-    const UINT chosen = static_cast<UINT>(TrackPopupMenuEx(
-        session.Menu(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x, at.y,
-        list.Handle(), nullptr));
-    state.active = nullptr;
+    UINT chosen = 0;
+    {
+        MenuForwarding forwarding(list, session);
+        chosen = static_cast<UINT>(TrackPopupMenuEx(
+            session.Menu(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, at.x,
+            at.y, list.Handle(), nullptr));
+    }
     if (!chosen) return;
     if (RunningOnWine() && RunAsListCommand(list, session.Shell(), chosen)) return;
     session.Run(chosen);
@@ -174,16 +190,8 @@ void ShowContextMenu(TPTShellList& list, MenuState& state, POINT screen, bool by
 }  // namespace
 
 void InstallContextMenus(TPTShellList& list) {
-    auto state = std::make_shared<MenuState>();
-    list.OnContextMenu = [state](TPTShellList* shown, POINT screen, bool byKeyboard) {
-        ShowContextMenu(*shown, *state, screen, byKeyboard);
-    };
-    auto previous = std::move(list.MessageHook);
-    list.MessageHook = [state, previous](UINT message, WPARAM wParam, LPARAM lParam,
-                                         LRESULT& result) {
-        if (state->active && state->active->HandleMenuMessage(message, wParam, lParam, result))
-            return true;
-        return previous && previous(message, wParam, lParam, result);
+    list.OnContextMenu = [](TPTShellList* shown, POINT screen, bool byKeyboard) {
+        ShowContextMenu(*shown, screen, byKeyboard);
     };
 }
 

@@ -8,7 +8,8 @@
 #include "shelllist/auto_scroll.h"
 #include "shelllist/data_object_com.h"
 #include "shelllist/drag_source.h"
-#include "shelllist/drop_target_sites.h"
+#include "shelllist/drop_target_choice.h"
+#include "shelllist/folder_ref.h"
 #include "shelllist/shell_list.h"
 
 namespace bw {
@@ -182,13 +183,11 @@ void InstallDragDrop(TPTShellList& list) {
     };
     auto target = MakeListDropTarget(list);
     RegisterDragDrop(view, target.Get());  // OLE keeps its own reference
-    auto previous = std::move(list.MessageHook);
-    list.MessageHook = [view, previous](UINT message, WPARAM wParam, LPARAM lParam,
-                                        LRESULT& result) {
+    list.AddMessageHook([view](UINT message, WPARAM, LPARAM, LRESULT&) {
         // The list view goes right after its container: the registration goes first.
         if (message == WM_DESTROY) RevokeDragDrop(view);
-        return previous && previous(message, wParam, lParam, result);
-    };
+        return false;
+    });
 }
 
 }  // namespace bw

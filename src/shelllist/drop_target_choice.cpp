@@ -1,13 +1,15 @@
-// Which drop site an item, a folder's space or a path has (see drop_target_sites.h).
+#include "shelllist/drop_target_choice.h"
+
 #include <shlwapi.h>
 
 #include <optional>
 
 #include "core/errors.h"
-#include "shelllist/drop_target_sites.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/recycle_bin_bridge.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/shortcut_target.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -22,19 +24,6 @@ bool HasExtension(const std::wstring& path, std::initializer_list<const wchar_t*
 
 bool IsProgram(const std::wstring& path) {
     return HasExtension(path, {L".exe", L".com", L".bat", L".cmd"});
-}
-
-// Where a shortcut file points, read without resolving it (no searching, no dialog).
-std::wstring ShortcutTargetPath(const std::wstring& shortcut) {
-    ComPtr<IShellLinkW> link;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(link.Put()))))
-        return {};
-    auto file = link.As<IPersistFile>();
-    if (!file || FAILED(file->Load(shortcut.c_str(), STGM_READ))) return {};
-    wchar_t target[MAX_PATH] = {};
-    if (link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH) != S_OK) return {};
-    return target;
 }
 
 // Under Wine: the site the list itself gives a file-system path, or none.
@@ -58,17 +47,12 @@ ComPtr<IDropTarget> ItemDropTarget(HWND owner, IShellFolder* holder, PCUITEMID_C
 
 }  // namespace
 
-bool IsRecycleBin(PCIDLIST_ABSOLUTE id) {
-    static const std::optional<AbsoluteIdList> bin = SpecialFolderIdList(CSIDL_BITBUCKET);
-    return bin && id && SameIdList(bin->Get(), id);
-}
-
 std::unique_ptr<DropSite> DropSiteForItem(HWND owner, IShellFolder* holder, PCUITEMID_CHILD child,
                                           PCIDLIST_ABSOLUTE item) {
     if (!holder || !child) return nullptr;
     auto target = ItemDropTarget(owner, holder, child);
     if (IsRecycleBin(item)) return target ? ShellDropSite(target) : RecycleDropSite(owner);
-    if (shell::RunningOnWine()) {
+    if (RunningOnWine()) {
         SFGAOF attributes = SFGAO_FILESYSTEM;
         if (SUCCEEDED(holder->GetAttributesOf(1, &child, &attributes)) &&
             (attributes & SFGAO_FILESYSTEM))
@@ -83,7 +67,7 @@ std::unique_ptr<DropSite> DropSiteForFolder(HWND owner, IShellFolder* folder,
     ComPtr<IDropTarget> target;
     if (FAILED(folder->CreateViewObject(owner, IID_PPV_ARGS(target.Put())))) target.Reset();
     if (IsRecycleBin(id)) return target ? ShellDropSite(target) : RecycleDropSite(owner);
-    if (shell::RunningOnWine()) {
+    if (RunningOnWine()) {
         const std::wstring path = FileSystemPath(id);
         const DWORD attributes =
             path.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(path.c_str());

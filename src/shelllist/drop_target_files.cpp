@@ -4,6 +4,7 @@
 #include <shlwapi.h>
 
 #include "shelllist/file_operation.h"
+#include "winbase/file_paths.h"
 
 namespace bw {
 
@@ -14,26 +15,16 @@ std::wstring WithoutTrailingSlash(std::wstring path) {
     return path;
 }
 
-std::wstring Join(const std::wstring& directory, const std::wstring& name) {
-    std::wstring path = directory;
-    if (!path.empty() && path.back() != L'\\') path += L'\\';
-    return path + name;
-}
-
 std::wstring FileName(const std::wstring& path) {
     const auto slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // A free name for a copy of `name` in `directory`, the way the shell names them.
 std::wstring CopyName(const std::wstring& directory, const std::wstring& name,
                       const std::vector<std::wstring>& taken) {
     auto isFree = [&](const std::wstring& candidate) {
-        if (Exists(Join(directory, candidate))) return false;
+        if (Exists(JoinPath(directory, candidate))) return false;
         for (const auto& other : taken)
             if (_wcsicmp(other.c_str(), candidate.c_str()) == 0) return false;
         return true;
@@ -77,7 +68,7 @@ bool CopyOrMoveFiles(HWND owner, const std::vector<std::wstring>& files,
         }
         from.push_back(file);
         names.push_back(name);
-        to.push_back(Join(directory, name));
+        to.push_back(JoinPath(directory, name));
     }
     if (from.empty()) return true;
     // The shell names the target of each file only when told so; otherwise pTo is the

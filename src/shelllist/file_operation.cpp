@@ -3,6 +3,8 @@
 #include "core/errors.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/file_paths.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -17,10 +19,6 @@ std::wstring PathList(const std::vector<std::wstring>& paths) {
     }
     list += L'\0';
     return list;
-}
-
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 [[noreturn]] void Fail(HRESULT error) {

@@ -8,8 +8,10 @@
 #include <map>
 
 #include "core/size_text.h"
+#include "shelllist/item_find_data.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -86,10 +88,6 @@ const std::wstring& TypeName(const std::wstring& name, bool folder) {
     SHGetFileInfoW(name.c_str(), folder ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL, &info,
                    sizeof info, SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES);
     return byType.emplace(type, info.szTypeName).first->second;
-}
-
-bool FindData(IShellFolder* folder, PCUITEMID_CHILD child, WIN32_FIND_DATAW& data) {
-    return SUCCEEDED(SHGetDataFromIDListW(folder, child, SHGDFIL_FINDDATA, &data, sizeof data));
 }
 
 // ---- Details -----------------------------------------------------------------------
@@ -187,12 +185,7 @@ void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND 
             folder_->CreateViewObject(measureWith, IID_IShellDetails, details_.PutVoid());
         for (UINT column = 0; column < 64; ++column) {
             SHELLDETAILS described{};
-            HRESULT hr = E_FAIL;
-            if (folder2_)
-                hr = folder2_->GetDetailsOf(nullptr, column, &described);
-            else if (details_)
-                hr = details_->GetDetailsOf(nullptr, column, &described);
-            if (FAILED(hr)) break;
+            if (FAILED(DetailsOf(nullptr, column, described))) break;
             std::wstring title = TakeStrRet(described.str, nullptr);
             SHCOLSTATEF state = 0;
             if (folder2_ && SUCCEEDED(folder2_->GetDefaultColumnState(column, &state)) &&
@@ -246,7 +239,7 @@ int ItemLook::Icon(ShellItem& item) const {
             // Folders marked read-only or system may carry their own icon (desktop.ini).
             WIN32_FIND_DATAW data{};
             const bool custom =
-                !FindData(folder_.Get(), item.id, data) ||
+                !ItemFindData(folder_.Get(), item.id, data) ||
                 (data.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
             if (!custom) icon = IconByType(key, FILE_ATTRIBUTE_DIRECTORY);
         } else if (!IconIsPerFile(LowerExtension(key))) {
@@ -281,16 +274,17 @@ const std::wstring& ItemLook::Cell(ShellItem& item, int column) const {
             cell = OwnCell(item, entry.kind);
         } else {
             SHELLDETAILS described{};
-            HRESULT hr = E_FAIL;
-            const UINT number = static_cast<UINT>(entry.shellColumn);
-            if (folder2_)
-                hr = folder2_->GetDetailsOf(item.id, number, &described);
-            else if (details_)
-                hr = details_->GetDetailsOf(item.id, number, &described);
+            const HRESULT hr = DetailsOf(item.id, static_cast<UINT>(entry.shellColumn), described);
             cell = SUCCEEDED(hr) ? TakeStrRet(described.str, item.id) : std::wstring();
         }
     }
     return *cell;
+}
+
+HRESULT ItemLook::DetailsOf(PCUITEMID_CHILD item, UINT column, SHELLDETAILS& described) const {
+    if (folder2_) return folder2_->GetDetailsOf(item, column, &described);
+    if (details_) return details_->GetDetailsOf(item, column, &described);
+    return E_FAIL;
 }
 
 std::wstring ItemLook::Key(const ShellItem& item) const { return ItemKey(folder_.Get(), item); }
@@ -306,15 +300,12 @@ std::wstring ItemLook::OwnCell(const ShellItem& item, ColumnSpec::Kind kind) con
     if (kind == ColumnSpec::Type) return TypeText(item, Key(item));
     if (!fileSystem || PathIsRootW(Key(item).c_str())) return {};
     WIN32_FIND_DATAW data{};
-    if (!FindData(folder_.Get(), item.id, data)) return {};
+    if (!ItemFindData(folder_.Get(), item.id, data)) return {};
     if (kind == ColumnSpec::Size) {
         if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return {};
-        const auto bytes =
-            (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
-        return ToWide(SizeInKilobytes(bytes, ThousandsSeparator()));
+        return ToWide(SizeInKilobytes(FileSizeOf(data), ThousandsSeparator()));
     }
-    FILETIME when = data.ftLastWriteTime;
-    if (!when.dwLowDateTime && !when.dwHighDateTime) when = data.ftCreationTime;
+    const FILETIME when = ChangedTimeOf(data);
     if (!when.dwLowDateTime && !when.dwHighDateTime) return {};
     return DateTimeText(when);
 }

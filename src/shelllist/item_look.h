@@ -46,6 +46,9 @@ public:
 
 private:
     std::wstring OwnCell(const ShellItem& item, ColumnSpec::Kind kind) const;
+    // A column's title (item null) or an item's cell, from IShellFolder2 or, where the
+    // folder has none, its view's IShellDetails.
+    HRESULT DetailsOf(PCUITEMID_CHILD item, UINT column, SHELLDETAILS& described) const;
 
     ComPtr<IShellFolder> folder_;
     ComPtr<IShellFolder2> folder2_;

@@ -318,6 +318,13 @@ void RankByName(std::vector<ShellItem>& items, IShellFolder* folder, const KeyBl
         items[order[i]].nameRank = static_cast<std::uint32_t>(i);
 }
 
+void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order) {
+    std::vector<ShellItem> ordered;
+    ordered.reserve(items.size());
+    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
+    items = std::move(ordered);
+}
+
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
                                    bool descending, bool presortByName, const KeyBlock* keys) {
     std::vector<std::size_t> order;
@@ -328,10 +335,7 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
         std::iota(order.begin(), order.end(), std::size_t{0});
     }
     SortByFolder(order, items, folder, column, descending);
-    std::vector<ShellItem> ordered;
-    ordered.reserve(items.size());
-    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
-    items = std::move(ordered);
+    ApplyOrder(items, order);
     if (column == 0) {
         const std::size_t n = items.size();
         for (std::size_t i = 0; i < n; ++i)

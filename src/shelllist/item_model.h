@@ -134,6 +134,9 @@ struct Enumeration {
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem);
 
+// Puts the items in a new order: order[i] is the position of the item that goes to i.
+void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order);
+
 // Orders items by the folder's own comparison of `column` (CompareIDs). With
 // `presortByName` a cheap order by name comes first, so that sorting a fresh listing by name
 // costs about one comparison per item (where every item has a name rank, that is the

@@ -2,11 +2,16 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "shelllist/context_menu.h"
 #include "shelllist/key_strings.h"
+#include "shelllist/shell_commands.h"
+#include "shelllist/shell_list.h"
 
 namespace bw {
 
@@ -45,6 +50,15 @@ const std::optional<std::vector<ResourceRow>>& ResourceRows() {
     return rows;
 }
 
+// At the focused item when it is selected, else at the first selected one.
+void ShowContextMenuByKey(TPTShellList& list) {
+    if (!(list.Options() & ptsloContextMenus) || !list.OnContextMenu) return;
+    const auto selected = list.SelectedIndices();
+    if (selected.empty()) return;
+    list.OnContextMenu(
+        &list, ContextMenuPoint(list.ListViewHandle(), list.FocusedIndex(), selected), true);
+}
+
 }  // namespace
 
 ListKey ResolveListKey(int vk, bool ctrl, bool shift, bool alt) {
@@ -58,6 +72,47 @@ ListKey ResolveListKey(int vk, bool ctrl, bool shift, bool alt) {
     if (fixed == ListKey::GoUp || fixed == ListKey::Open || fixed == ListKey::ContextMenu)
         return fixed;
     return ListKey::None;
+}
+
+void RunListKey(TPTShellList& list, ListKey key) {
+    switch (key) {
+        case ListKey::None:
+            return;
+        case ListKey::SelectAll:
+            list.SelectAll();
+            return;
+        case ListKey::Delete:
+            list.InvokeVerbOnSelection(u"delete");
+            return;
+        case ListKey::Copy:
+            list.InvokeVerbOnSelection(u"copy");
+            return;
+        case ListKey::Cut:
+            list.InvokeVerbOnSelection(u"cut");
+            return;
+        case ListKey::Paste:
+            // Copies: the paste's dialogs run messages, in which the list can refill.
+            if (list.ShownFolder())
+                PasteIntoFolder(list.OwnerWindow(), AbsoluteIdList(list.ShownIdList()).Get(),
+                                std::wstring(list.ShownPath()));
+            return;
+        case ListKey::Refresh:
+            list.Refill();
+            return;
+        case ListKey::Rename:
+            if (const int row = list.FocusedIndex(); row >= 0 && !list.ReadOnly())
+                ListView_EditLabel(list.ListViewHandle(), row);
+            return;
+        case ListKey::GoUp:
+            list.GoUp(1);
+            return;
+        case ListKey::Open:
+            list.OpenSelection();
+            return;
+        case ListKey::ContextMenu:
+            ShowContextMenuByKey(list);
+            return;
+    }
 }
 
 }  // namespace bw

@@ -5,6 +5,8 @@
 #include <map>
 #include <numeric>
 
+#include "shelllist/item_find_data.h"
+
 namespace bw {
 
 namespace {
@@ -20,7 +22,7 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
         // Only a file's type depends on its name.
         const ShellItem& item = items[i];
         const bool named = (item.attributes & SFGAO_FILESYSTEM) && !item.IsFolder();
-        texts[i] = &ItemLook::TypeText(item, !named    ? std::wstring()
+        texts[i] = &ItemLook::TypeText(item, !named      ? std::wstring()
                                              : keysKnown ? std::wstring((*keys)[i])
                                                          : ItemKey(folder, item));
         rankOf.emplace(texts[i], 0);
@@ -31,9 +33,8 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
         return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->c_str(),
                               static_cast<int>(a->size()), b->c_str(), static_cast<int>(b->size()));
     };
-    std::stable_sort(distinct.begin(), distinct.end(), [&](auto a, auto b) {
-        return compare(a, b) == CSTR_LESS_THAN;
-    });
+    std::stable_sort(distinct.begin(), distinct.end(),
+                     [&](auto a, auto b) { return compare(a, b) == CSTR_LESS_THAN; });
     std::uint32_t rank = 0;
     for (std::size_t k = 0; k < distinct.size(); ++k) {
         if (k > 0 && compare(distinct[k - 1], distinct[k]) != CSTR_EQUAL) ++rank;
@@ -69,14 +70,10 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
             continue;
         }
         WIN32_FIND_DATAW data{};
-        const bool found = SUCCEEDED(
-            SHGetDataFromIDListW(folder, items[i].id, SHGDFIL_FINDDATA, &data, sizeof data));
-        if (kind == ColumnSpec::Size && found && !key.folder)
-            key.value =
-                (static_cast<unsigned long long>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+        const bool found = ItemFindData(folder, items[i].id, data);
+        if (kind == ColumnSpec::Size && found && !key.folder) key.value = FileSizeOf(data);
         if (kind == ColumnSpec::Modified && found) {
-            FILETIME when = data.ftLastWriteTime;
-            if (!when.dwLowDateTime && !when.dwHighDateTime) when = data.ftCreationTime;
+            const FILETIME when = ChangedTimeOf(data);
             key.value =
                 (static_cast<unsigned long long>(when.dwHighDateTime) << 32) | when.dwLowDateTime;
         }
@@ -94,10 +91,7 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
     };
     std::sort(order.begin(), order.end(),
               [&](std::size_t a, std::size_t b) { return descending ? less(b, a) : less(a, b); });
-    std::vector<ShellItem> ordered;
-    ordered.reserve(items.size());
-    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
-    items = std::move(ordered);
+    ApplyOrder(items, order);
     return order;
 }
 

@@ -7,6 +7,7 @@
 
 #include "shelllist/file_operation.h"
 #include "shelllist/shell_text.h"
+#include "winbase/file_paths.h"
 
 namespace bw::shell {
 namespace {
@@ -44,19 +45,7 @@ bool IsPlainName(const std::wstring& name) {
     return name.find_first_of(L"\\/:") == std::wstring::npos;
 }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 }  // namespace
-
-bool RunningOnWine() {
-    static const bool wine = [] {
-        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-    }();
-    return wine;
-}
 
 std::wstring WineTrashFolder() {
     // Where Wine's shell keeps it: $XDG_DATA_HOME/Trash, else the home's

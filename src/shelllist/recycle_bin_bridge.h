@@ -9,15 +9,13 @@
 // entries themselves: one confirmation from the shell, files and directories alike, and
 // nothing outside the trash is ever named.
 #include <windows.h>
+
 #include <shlobj.h>
 
 #include <string>
 #include <vector>
 
 namespace bw::shell {
-
-// True when the program runs under Wine (ntdll exports wine_get_version).
-bool RunningOnWine();
 
 // The Windows form (\\?\unix\...) of Wine's trash folder: $XDG_DATA_HOME/Trash, or
 // .local/share/Trash in the home Wine knows (WINEHOMEDIR, else HOME). Empty when no

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "shelllist/data_object.h"
-#include "shelllist/drop_target_sites.h"
+#include "shelllist/drop_target_choice.h"
 
 namespace bw {
 

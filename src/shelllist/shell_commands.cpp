@@ -7,16 +7,11 @@
 #include "shelllist/file_operation.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_open.h"
+#include "shelllist/wine_paste.h"
+#include "winbase/wine.h"
 
 namespace bw {
-
-bool RunningOnWine() {
-    static const bool wine = [] {
-        HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-        return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-    }();
-    return wine;
-}
 
 bool SameVerb(std::wstring_view a, std::wstring_view b) {
     return !a.empty() && a.size() == b.size() &&
@@ -125,41 +120,12 @@ bool InvokeVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>
     return true;
 }
 
-namespace {
-
-// Wine's item menus answer their default "Open" for files with success and start nothing
-// (only folders are opened). There the files are opened as the menu would open them on
-// Windows: each by its type's default command.
-bool OpenFilesDirectly(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items) {
-    std::vector<std::wstring> paths;
-    for (const auto& item : items) {
-        SFGAOF attributes = SFGAO_FOLDER | SFGAO_FILESYSTEM;
-        PCUITEMID_CHILD child = item.Get();
-        if (FAILED(folder->GetAttributesOf(1, &child, &attributes)) ||
-            (attributes & SFGAO_FOLDER) || !(attributes & SFGAO_FILESYSTEM))
-            return false;
-        paths.push_back(DisplayNameOf(folder, child, SHGDN_FORPARSING));
-        if (paths.back().empty()) return false;
-    }
-    for (const auto& path : paths) {
-        SHELLEXECUTEINFOW run{sizeof run};
-        run.fMask = SEE_MASK_NOASYNC | SEE_MASK_FLAG_LOG_USAGE;
-        run.hwnd = owner;
-        run.lpFile = path.c_str();
-        run.nShow = SW_SHOWNORMAL;
-        ShellExecuteExW(&run);  // reports its own failures
-    }
-    return true;
-}
-
-}  // namespace
-
 bool InvokeDefault(HWND owner, IShellFolder* folder, const std::vector<ChildIdList>& items) {
     // Not CMF_DEFAULTONLY: Wine's menus come back empty with it.
     ShellMenu menu(owner, folder, items);
     const auto id = menu.DefaultCommand();
     if (!id) return false;
-    if (RunningOnWine() && OpenFilesDirectly(owner, folder, items)) return true;
+    if (RunningOnWine() && OpenWineFiles(owner, folder, items)) return true;
     menu.Invoke(*id);
     return true;
 }
@@ -174,46 +140,11 @@ namespace {
 
 bool Cancelled(HRESULT hr) { return hr == HRESULT_FROM_WIN32(ERROR_CANCELLED); }
 
-// Wine's folder menus have no working "paste" (the background one answers success and
-// copies nothing), so under Wine the clipboard's file list is copied or moved by
-// SHFileOperation, which works there, with the shell's own confirmations and progress.
-void PasteFileList(HWND owner, const std::wstring& directory) {
-    if (directory.empty()) return;
-    ComPtr<IDataObject> data;
-    const HRESULT got = OleGetClipboard(data.Put());
-    if (FAILED(got)) ThrowSystemError(got);
-    if (!data) return;
-
-    const std::vector<std::wstring> from = DroppedFiles(data.Get());
-    if (from.empty()) return;  // no files on the clipboard
-
-    // Copy unless the clipboard says the files were cut.
-    DWORD effect = DROPEFFECT_COPY;
-    FORMATETC format{static_cast<CLIPFORMAT>(RegisterClipboardFormatW(CFSTR_PREFERREDDROPEFFECT)),
-                     nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-    STGMEDIUM medium{};
-    if (SUCCEEDED(data->GetData(&format, &medium))) {
-        if (auto value = static_cast<const DWORD*>(GlobalLock(medium.hGlobal))) {
-            effect = *value;
-            GlobalUnlock(medium.hGlobal);
-        }
-        ReleaseStgMedium(&medium);
-    }
-    const bool move = (effect & DROPEFFECT_MOVE) && !(effect & DROPEFFECT_COPY);
-
-    // Failures raise with the system's text (Wine's file operation shows no box).
-    const FileOperationResult result =
-        RunFileOperation(owner, move ? FO_MOVE : FO_COPY, from, {directory}, FOF_ALLOWUNDO);
-    // Moved files are no longer where the clipboard names them: as after the shell's own
-    // paste of a cut, the clipboard is emptied.
-    if (move && result == FileOperationResult::Done) OleSetClipboard(nullptr);
-}
-
 }  // namespace
 
 void PasteIntoFolder(HWND owner, PCIDLIST_ABSOLUTE folder, const std::wstring& directory) {
     if (RunningOnWine()) {
-        PasteFileList(owner, directory);
+        PasteWineFileList(owner, directory);
         return;
     }
     std::optional<UINT> id;

@@ -19,8 +19,6 @@ namespace bw {
 inline constexpr UINT kFirstCommand = 50;
 inline constexpr UINT kLastCommand = 0x7FFF;
 
-// True under Wine, which lacks some of the shell's commands (see the bridges that use it).
-bool RunningOnWine();
 // Verbs compare without regard to case; an empty verb equals none.
 bool SameVerb(std::wstring_view a, std::wstring_view b);
 

@@ -16,6 +16,8 @@
 #include "shelllist/shell_text.h"
 #include "shelllist/shortcut_target.h"
 #include "shelllist/wine_verbs.h"
+#include "winbase/file_paths.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -46,12 +48,6 @@ private:
     UINT old_;
 };
 
-std::wstring JoinPath(const std::wstring& directory, const std::wstring& name) {
-    std::wstring path = directory;
-    if (!path.empty() && path.back() != L'\\') path += L'\\';
-    return path + name;
-}
-
 bool EndsWithLnk(const std::wstring& path) {
     return path.size() >= 4 && _wcsicmp(path.c_str() + path.size() - 4, L".lnk") == 0;
 }
@@ -65,11 +61,6 @@ bool SameText(std::u16string_view a, const wchar_t* b) {
 HWND EditBoxOf(HWND view) {
     HWND edit = view ? ListView_GetEditControl(view) : nullptr;
     return edit && IsWindow(edit) && GetParent(edit) == view ? edit : nullptr;
-}
-
-bool IsRecycleBin(PCIDLIST_ABSOLUTE folder) {
-    auto bin = SpecialFolderIdList(CSIDL_BITBUCKET);
-    return bin && folder && SameIdList(bin->Get(), folder);
 }
 
 // The folder's items that pass the filter text (its masks searched in `directory`).

@@ -16,10 +16,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "shelllist/com_ptr.h"
 #include "shelllist/folder_ref.h"
+#include "shelllist/holding_folder.h"
 #include "shelllist/id_list.h"
 
 namespace bw {
@@ -164,22 +166,52 @@ public:
     void EndEditing();
     // Makes the next change notification be ignored (the list's own changes).
     void IgnoreNextNotification() { ignoreNext_ = true; }
+    // A change in the shown folder, as the watcher's message tells it: the partial refresh
+    // runs after a pause (shorter while the list has the focus), so that a burst of changes
+    // costs one. Ignored while a drag from the list runs, and once after
+    // IgnoreNextNotification.
+    void NoticeChange();
+    // Whether a refresh is waiting for its pause to end.
+    bool RefreshPending() const;
     // Asked for the context menu: by the Apps key or Shift+F10 (byKeyboard, at the
     // focused or first selected item) or a right-click (at the mouse), in screen points.
     std::function<void(TPTShellList*, POINT screen, bool byKeyboard)> OnContextMenu;
     // A drag started in the list with the left or right button.
     std::function<void(TPTShellList*, bool rightButton)> OnBeginDrag;
-    // Sees every message of the list's window first; returning true consumes it.
-    std::function<bool(UINT message, WPARAM, LPARAM, LRESULT& result)> MessageHook;
+    // Hooks on the messages of the list's window, seen before the list's own handling;
+    // returning true consumes the message. The host's own hook sees them first, then the
+    // added ones, the newest first, each while it is in the list.
+    using MessageHookFn = std::function<bool(UINT message, WPARAM, LPARAM, LRESULT& result)>;
+    MessageHookFn MessageHook;
+    using HookId = unsigned;
+    HookId AddMessageHook(MessageHookFn hook);
+    void RemoveMessageHook(HookId id);
 
 private:
     friend class TPTShellLocator;
-    friend struct ShellListWindow;
     struct Impl;
 
     void FolderChanged();
     void Fill();
     void FinishEdit();
+
+    // The window side. The procedures route each message (shell_list_window.cpp) to the
+    // handlers below (shell_list_events.cpp), the rows' answers or the key table.
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ListViewProc(HWND view, UINT message, WPARAM wParam, LPARAM lParam);
+    bool RouteWindowMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool Hooked(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    bool RouteListViewMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    LRESULT ListNotified(NMHDR* header);
+    bool KeyPressed(WPARAM vk);
+    void ChangeNoticed(WPARAM generation);
+    void RefreshTimerFired();
+    void AutoFillAsked();
+    void WindowDestroying();
+    void SortByColumn(int column);
+    bool BeginLabelEdit(int row);
+    // `name` as typed; null when the edit was cancelled.
+    void EndLabelEdit(int row, const wchar_t* name);
 
     TPTShellListOptions options_ = ptsloAutoFill | ptsloNonFilesystemAncestors |
                                    ptsloDefaultKeyHandling | ptsloContextMenus |
@@ -197,6 +229,9 @@ private:
     ComPtr<IShellFolder> folder_;
     bool dragging_ = false;
     bool ignoreNext_ = false;
+    // Shared, so that a hook removed while messages are being hooked lives until its call ends.
+    std::vector<std::pair<HookId, std::shared_ptr<const MessageHookFn>>> hooks_;
+    HookId lastHook_ = 0;
     std::unique_ptr<Impl> impl_;
 };
 

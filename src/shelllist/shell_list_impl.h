@@ -1,6 +1,6 @@
 #pragma once
-// The inside of TPTShellList, shared by its operations (shell_list.cpp) and its window
-// (shell_list_window.cpp).
+// The inside of TPTShellList, shared by its operations (shell_list.cpp), its window
+// (shell_list_window.cpp) and its handlers of that window's messages (shell_list_events.cpp).
 #include <string>
 #include <vector>
 
@@ -46,22 +46,7 @@ struct TPTShellList::Impl {
     // Orders the items by the sort column; returns the new order (see SortItems). `fresh`
     // when the items are in the folder's listing order, not in an order of the list's own.
     // `keys`: the items' keys in their present order, for a fresh listing.
-    std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh,
-                                  const KeyBlock* keys = nullptr);
-};
-
-// The window side (shell_list_window.cpp).
-struct ShellListWindow {
-    static void Register();
-    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ListProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT Notify(TPTShellList& list, NMHDR* header);
-    static void ChangeNoticed(TPTShellList& list, WPARAM generation);
-    static void RefreshTimerFired(TPTShellList& list);
-    static bool Key(TPTShellList& list, WPARAM vk);
-    static void SortByColumn(TPTShellList& list, int column);
-    static void EndLabelEdit(TPTShellList& list, NMLVDISPINFOW* info);
-    static bool BeginLabelEdit(TPTShellList& list, NMLVDISPINFOW* info);
+    std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh, const KeyBlock* keys = nullptr);
 };
 
 }  // namespace bw

@@ -1,10 +1,13 @@
 #include "shelllist/shell_rename.h"
 
+#include <cwchar>
 #include <string>
 
 #include "shelllist/id_list.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/file_paths.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -21,8 +24,34 @@ HRESULT MoveThroughShell(HWND owner, IShellFolder* folder, PCUITEMID_CHILD item,
     return hr;
 }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+// Whether the directory holds an entry of exactly that name (in any case).
+bool NameTaken(const std::wstring& directory, const std::wstring& name) {
+    if (directory.empty() || name.find_first_not_of(L". ") == std::wstring::npos) return false;
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW(JoinPath(directory, name).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    FindClose(search);
+    return _wcsicmp(found.cFileName, name.c_str()) == 0;
+}
+
+// The directory of a file-system item, or empty.
+std::wstring DirectoryOf(IShellFolder* folder, PCUITEMID_CHILD item) {
+    const std::wstring path = DisplayNameOf(folder, item, SHGDN_FORPARSING);
+    const auto slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+// Wine's rename shows no box when it fails, where Windows' shows one: the user gets the
+// system's text for the error. Wine answers a character no file name may hold with
+// "cancelled" (as if a box had been shown and closed), and a name already taken with a
+// bare E_FAIL.
+[[noreturn]] void ThrowWineRenameError(HRESULT hr, const std::wstring& directory,
+                                       const wchar_t* name) {
+    if (hr == HRESULT_FROM_WIN32(ERROR_CANCELLED))
+        ThrowSystemError(HRESULT_FROM_WIN32(ERROR_INVALID_NAME));
+    if (hr == E_FAIL && NameTaken(directory, name))
+        ThrowSystemError(HRESULT_FROM_WIN32(ERROR_ALREADY_EXISTS));
+    ThrowSystemError(hr);
 }
 
 // The new file name when `name` (as typed for editing) differs from the item's own only in
@@ -79,6 +108,38 @@ HRESULT RenameItem(HWND owner, IShellFolder* folder, PCUITEMID_CHILD item, const
     const std::wstring caseOnly = CaseOnlyName(folder, item, name);
     if (!caseOnly.empty()) return RenameCaseOnly(owner, folder, item, caseOnly, renamed);
     return MoveThroughShell(owner, folder, item, name, flags, renamed);
+}
+
+RenameResult RenameShownItem(HWND owner, IShellFolder* shown, const HoldingFolder& target,
+                             const wchar_t* name) {
+    IShellFolder* holder = target.folder.Get();
+    PCUITEMID_CHILD item = target.items.front().Get();
+    // Wine 8's rename builds the new path in a MAX_PATH buffer and renames to whatever fits
+    // (a name cut short, never the one typed), where Windows refuses with its box.
+    std::wstring directory;
+    if (RunningOnWine()) {
+        directory = DirectoryOf(holder, item);
+        if (!directory.empty() && directory.size() + 1 + wcslen(name) >= MAX_PATH)
+            ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
+    }
+    // The shell's own rename (the "rename" verb only starts an edit like this one, and
+    // fails under Wine): on failure it reports, and the item keeps its old name.
+    PITEMID_CHILD renamed = nullptr;
+    const HRESULT hr =
+        RenameItem(owner, holder, item, name, SHGDN_INFOLDER | SHGDN_FOREDITING, &renamed);
+    ChildIdList newId = ChildIdList::Adopt(renamed);
+    if (FAILED(hr) && RunningOnWine()) ThrowWineRenameError(hr, directory, name);
+    if (FAILED(hr)) return {};
+    if (newId && holder == shown) return {true, std::move(newId)};
+    // Renamed through the folder that holds the file: find it again in the one shown.
+    std::wstring newName =
+        newId ? DisplayNameOf(holder, newId.Get(), SHGDN_INFOLDER | SHGDN_FORPARSING) : name;
+    RelativeIdList parsed;
+    if (FAILED(shown->ParseDisplayName(nullptr, nullptr, newName.data(), nullptr, parsed.Put(),
+                                       nullptr)) ||
+        !parsed || !ILIsChild(parsed.Get()))
+        return {true, {}};
+    return {true, AdoptChild(parsed.Release())};
 }
 
 }  // namespace bw

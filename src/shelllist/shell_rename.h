@@ -1,7 +1,12 @@
 #pragma once
 // Renaming an item through the shell (IShellFolder::SetNameOf), with Wine's gaps bridged.
-#include <shlobj.h>
 #include <windows.h>
+
+#include <shlobj.h>
+
+#include "shelllist/folder_ref.h"
+#include "shelllist/holding_folder.h"
+#include "shelllist/id_list.h"
 
 namespace bw {
 
@@ -13,5 +18,19 @@ namespace bw {
 //   move's own error is given ("Access is denied." and the like).
 HRESULT RenameItem(HWND owner, IShellFolder* folder, PCUITEMID_CHILD item, const wchar_t* name,
                    SHGDNF flags, PITEMID_CHILD* renamed);
+
+struct RenameResult {
+    bool renamed = false;
+    // The item's id in the shown folder under its new name; empty when the folder that
+    // held it renamed it and the shown one cannot name it now (a refresh finds it).
+    ChildIdList idInShown;
+};
+
+// Renames the one item of `target` (the folder that holds an item of `shown`, see
+// CommandTarget) to `name` as typed in the list's edit box. Not renamed when the shell
+// refused: on Windows its own box has told why. Under Wine, whose rename shows no box, the
+// refusal is raised as bw::Error with the system's text for it.
+RenameResult RenameShownItem(HWND owner, IShellFolder* shown, const HoldingFolder& target,
+                             const wchar_t* name);
 
 }  // namespace bw

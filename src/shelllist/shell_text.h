@@ -1,6 +1,5 @@
 #pragma once
-// Texts between the core's UTF-16 strings, the shell's STRRET results and the system's
-// error wording.
+// Texts of the shell: its STRRET results, items' names, the file system's case.
 #include <windows.h>
 
 #include <shlobj.h>
@@ -8,18 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "shelllist/wide_text.h"
+#include "winbase/system_text.h"
+#include "winbase/wide_text.h"
 
 namespace bw {
-
-// The system's text for an error code (an HRESULT or a Win32 code), as it comes; where the
-// system has none, "Error 0x" and the code in hex.
-std::wstring SystemText(HRESULT code);
-// Raises bw::Error with the system's text for the code.
-[[noreturn]] void ThrowSystemError(HRESULT code);
-inline void ThrowIfFailed(HRESULT hr) {
-    if (FAILED(hr)) ThrowSystemError(hr);
-}
 
 // A shell name result as text; the STRRET's memory is freed.
 std::wstring TakeStrRet(STRRET& name, PCUITEMID_CHILD child);

@@ -12,10 +12,10 @@
 #include "core/file_filter.h"
 #include "core/navigation.h"
 #include "core/status_line.h"
-#include "forms/win_text.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/id_list.h"
 #include "shelllist/shell_list.h"
+#include "winbase/wide_text.h"
 #include "windows/HlpAB.h"
 #include "windows/hlp.h"
 #include "windows/shell_list_control.h"
@@ -35,8 +35,7 @@ std::wstring DirectoryText(Get get) {
 
 // By the listing on show, not by the locator: the rows Select all takes are those.
 bool ShowsRecycleBin(const bw::TPTShellList& list) {
-    std::optional<bw::AbsoluteIdList> bin = bw::SpecialFolderIdList(bw::kCsidlBitBucket);
-    return bin && list.ShownFolder() && bw::SameIdList(list.ShownIdList().Get(), bin->Get());
+    return list.ShownFolder() && bw::IsRecycleBin(list.ShownIdList().Get());
 }
 
 }  // namespace

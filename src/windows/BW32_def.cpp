@@ -1,6 +1,6 @@
 // The browser window's definition: form, controls in creation order (later ones lie above
 // earlier ones) and event bindings. The two drop-down lists are in BW32_lists.h.
-#include "app/pictures/picture_ids.h"
+#include "core/picture_ids.h"
 #include "windows/BW32.h"
 #include "windows/BW32_lists.h"
 #include "windows/shell_list_control.h"

@@ -1,7 +1,7 @@
 // The Hints window's definition: form, controls, topic menu and event bindings.
 #include <iterator>
 
-#include "app/pictures/picture_ids.h"
+#include "core/picture_ids.h"
 #include "windows/hlp.h"
 
 namespace hlp {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "winbase/wine.h"
 #include "winmain/dialog_answerer.h"
 #include "winmain/test_files.h"
 
@@ -36,8 +37,10 @@ struct Bin {
         CoTaskMemFree(pidl);
         desktop->Release();
         IEnumIDList* e = nullptr;
-        if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                &e) == S_OK && e) {
+        if (folder->EnumObjects(nullptr,
+                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+                                &e) == S_OK &&
+            e) {
             PITEMID_CHILD child;
             while (e->Next(1, &child, nullptr) == S_OK) items.push_back(child);
             e->Release();
@@ -57,7 +60,7 @@ int CountIn(const std::wstring& dir) { return static_cast<int>(bwtest::NamesIn(d
 class WineBinTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!bw::shell::RunningOnWine()) GTEST_SKIP() << "the bridge is for Wine's trash";
+        if (!bw::RunningOnWine()) GTEST_SKIP() << "the bridge is for Wine's trash";
         // Each test starts from an empty trash.
         ClearTrash();
         ASSERT_EQ(CountIn(Trash() + L"\\files"), 0);
@@ -128,7 +131,7 @@ TEST_F(WineBinTest, EntriesGoneFromUnderTheBinRaiseTheSystemsText) {
 // A login sets no XDG_DATA_HOME and Wine gives a Windows program no HOME: the trash is
 // then found through the home Wine knows, where Wine's own shell keeps it.
 TEST(WineTrash, FoundTheWayWineFindsIt) {
-    if (!bw::shell::RunningOnWine()) GTEST_SKIP();
+    if (!bw::RunningOnWine()) GTEST_SKIP();
     wchar_t unused[8];
     ASSERT_EQ(GetEnvironmentVariableW(L"XDG_DATA_HOME", unused, 8), 0u)
         << "the harness gives no XDG variables, as a login does";
@@ -167,7 +170,7 @@ TEST(WineTrash, FoundTheWayWineFindsIt) {
 }
 
 TEST(WineTrash, EntryNamesAreOnlyPlainNames) {
-    if (!bw::shell::RunningOnWine()) GTEST_SKIP();
+    if (!bw::RunningOnWine()) GTEST_SKIP();
     std::wstring trash = Trash();
     EXPECT_EQ(trash.rfind(L"\\\\?\\unix\\", 0), 0u)
         << "the trash is reached through Wine's Unix namespace";

@@ -16,7 +16,7 @@
 #include "list_host.h"
 #include "rel_files.h"
 #include "shelllist/shell_text.h"
-#include "shelllist/wide_text.h"
+#include "winbase/wide_text.h"
 
 namespace reltest {
 namespace {
@@ -83,9 +83,10 @@ TEST_F(LargeFolder, IsListedWholeOnceEachInTheFoldersOwnOrder) {
     list.Refill();
     ExpectWholeAndInOrder(list);
     if (!HasFailure()) {
-        std::printf("large folder: %d items listed whole and in order, in large icons and in "
-                    "details\n",
-                    kItems);
+        std::printf(
+            "large folder: %d items listed whole and in order, in large icons and in "
+            "details\n",
+            kItems);
     }
 }
 

@@ -3,34 +3,13 @@
 #include <commctrl.h>
 
 #include "winmain/dialog_answerer.h"
+#include "winmain/list_host.h"
 
 namespace reltest {
-namespace {
-
-LRESULT CALLBACK HostProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-void RegisterHost() {
-    static bool registered = false;
-    if (registered) return;
-    WNDCLASSW type{};
-    type.lpfnWndProc = HostProc;
-    type.hInstance = GetModuleHandleW(nullptr);
-    type.lpszClassName = L"BwReliabilityHost";
-    type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    RegisterClassW(&type);
-    registered = true;
-}
-
-}  // namespace
 
 ListHost::ListHost() : list_(std::make_unique<bw::TPTShellList>()) {
-    RegisterHost();
-    window_ = CreateWindowExW(0, L"BwReliabilityHost", L"Reliability host",
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 188, 185, 680, 500, nullptr,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    window_ = bwtest::MakeHostWindow(L"Reliability host", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                                     188, 185, 680, 500);
     edit_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 93, 30, 91, 21,
                             window_, nullptr, GetModuleHandleW(nullptr), nullptr);
     list_->Create(window_, 52, 58, 612, 369);

@@ -9,7 +9,7 @@
 #include "forms/application.h"
 #include "shelllist/shell_list.h"
 #include "shelllist/shell_text.h"
-#include "shelllist/wide_text.h"
+#include "winbase/wide_text.h"
 #include "windows/HlpAB.h"
 #include "windows/hlp.h"
 #include "winmain/dialog_answerer.h"
@@ -64,10 +64,10 @@ std::vector<std::wstring> ListedNames() {
     std::vector<std::wstring> names;
     for (int i = 0; i < list.ItemCount(); ++i) {
         PCUITEMID_CHILD id = list.ItemId(i);
-        names.push_back(id && list.ShownFolder()
-                            ? bw::DisplayNameOf(list.ShownFolder(), id,
-                                                SHGDN_INFOLDER | SHGDN_FORPARSING)
-                            : L"");
+        names.push_back(
+            id && list.ShownFolder()
+                ? bw::DisplayNameOf(list.ShownFolder(), id, SHGDN_INFOLDER | SHGDN_FORPARSING)
+                : L"");
     }
     return names;
 }

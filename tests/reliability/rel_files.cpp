@@ -56,10 +56,6 @@ void MakeFile(const std::wstring& path, const std::string& content) {
 
 void MakeDir(const std::wstring& path) { CreateDirectoryW(path.c_str(), nullptr); }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 std::string ReadText(const std::wstring& path) {
     HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               0, nullptr);

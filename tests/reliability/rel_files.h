@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "winbase/file_paths.h"
+
 namespace reltest {
 
 // A new empty folder C:\bwrel\<name>, emptied first if it exists.
 std::wstring NewRoot(const std::wstring& name);
 void MakeFile(const std::wstring& path, const std::string& content = "x");
 void MakeDir(const std::wstring& path);
-bool Exists(const std::wstring& path);
+using bw::Exists;
 std::string ReadText(const std::wstring& path);
 // For good, no confirmation, files and folders alike.
 void RemoveTree(const std::wstring& path);

@@ -23,6 +23,34 @@ protected:
     }
 };
 
+// The change as the watcher's message tells it, without the watcher: what the list does
+// with a notification, apart from when the shell sends one.
+TEST_F(RefreshTest, ANoticedChangeRefreshesOnceItsPauseHasPassed) {
+    list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
+    MakeFile(At(L"a.txt"));
+    ShowRoot();
+    MakeFile(At(L"b.txt"));
+    EXPECT_FALSE(list.RefreshPending());
+    list.NoticeChange();
+    EXPECT_TRUE(list.RefreshPending());
+    EXPECT_TRUE(WaitForNames({L"a.txt", L"b.txt"}, 5000));
+    EXPECT_FALSE(list.RefreshPending());
+}
+
+TEST_F(RefreshTest, ANoticedChangeIsIgnoredDuringADragAndOnceAfterTheListsOwnChange) {
+    list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
+    ShowRoot();
+    list.BeginDrag();
+    list.NoticeChange();
+    EXPECT_FALSE(list.RefreshPending()) << "during a drag from the list";
+    list.EndDrag();
+    list.IgnoreNextNotification();
+    list.NoticeChange();
+    EXPECT_FALSE(list.RefreshPending()) << "the list's own change";
+    list.NoticeChange();
+    EXPECT_TRUE(list.RefreshPending()) << "the next one is heard";
+}
+
 TEST_F(RefreshTest, FollowsCreatedDeletedAndRenamedFiles) {
     MakeFile(At(L"a.txt"));
     MakeFile(At(L"b.txt"));
@@ -106,7 +134,8 @@ TEST_F(RefreshTest, InIconsEveryRowHasItsOwnPlaceAfterARefresh) {
         MakeFile(At(L"i.txt"));
         MakeFile(At(L"j.txt"));
     });
-    ASSERT_TRUE(WaitForNames({L"a.txt", L"e.txt", L"f.txt", L"g.txt", L"h.txt", L"i.txt", L"j.txt"}));
+    ASSERT_TRUE(
+        WaitForNames({L"a.txt", L"e.txt", L"f.txt", L"g.txt", L"h.txt", L"i.txt", L"j.txt"}));
     const auto grown = places();
     EXPECT_EQ(std::vector(grown.begin(), grown.begin() + 6), firstPlaces(6));
     EXPECT_EQ(std::set(grown.begin(), grown.end()).size(), grown.size());

@@ -24,10 +24,6 @@ void MakeFile(const std::wstring& path, std::string_view bytes) {
 
 void MakeDir(const std::wstring& path) { CreateDirectoryW(path.c_str(), nullptr); }
 
-bool Exists(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 void RemoveTree(const std::wstring& path) {
     if (!Exists(path)) return;
     std::wstring from = path;

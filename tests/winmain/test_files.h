@@ -7,12 +7,14 @@
 #include <string_view>
 #include <vector>
 
+#include "winbase/file_paths.h"
+
 namespace bwtest {
 
 // A file holding exactly these bytes, replacing any file there.
 void MakeFile(const std::wstring& path, std::string_view bytes);
 void MakeDir(const std::wstring& path);
-bool Exists(const std::wstring& path);
+using bw::Exists;
 // Removes a file or folder with its contents for good, without asking.
 void RemoveTree(const std::wstring& path);
 // Removes what a folder holds, by hand (no shell), and leaves the folder itself.

@@ -1,9 +1,9 @@
 #include "browser_fixture.h"
 
 #include "forms/application.h"
-#include "forms/win_text.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/shell_list.h"
+#include "winbase/wide_text.h"
 #include "windows/HlpAB.h"
 #include "windows/hlp.h"
 #include "windows/shell_list_control.h"

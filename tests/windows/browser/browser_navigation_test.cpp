@@ -11,10 +11,10 @@
 
 #include "browser_fixture.h"
 #include "browser_list_helpers.h"
-#include "forms/win_text.h"
 #include "shelllist/folder_ref.h"
 #include "shelllist/id_list.h"
 #include "shelllist/shell_list.h"
+#include "winbase/wide_text.h"
 #include "winmain/dialog_answerer.h"
 
 namespace browsertest {

@@ -1,5 +1,5 @@
-#ifndef BW_APP_PICTURES_PICTURE_IDS_H
-#define BW_APP_PICTURES_PICTURE_IDS_H
+#ifndef BW_CORE_PICTURE_IDS_H
+#define BW_CORE_PICTURE_IDS_H
 // Resource ids of the button glyphs, RCDATA resources holding pixel text (see
 // core/picture.h). Plain defines, as the resource compiler reads this file too.
 

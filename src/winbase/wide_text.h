@@ -1,7 +1,6 @@
 #pragma once
 // The core's UTF-16 strings and the Windows side's wide ones are the same 2-byte units:
-// conversions are casts. Header-only: the form layer takes these two from here too, which
-// ties it to nothing else of the shell list.
+// conversions are casts.
 #include <string>
 #include <string_view>
 
@@ -13,5 +12,8 @@ inline std::wstring ToWide(std::u16string_view text) {
 inline std::u16string ToU16(std::wstring_view text) {
     return {reinterpret_cast<const char16_t*>(text.data()), text.size()};
 }
+
+// Text in the ANSI code page (std::exception::what()) as wide text.
+std::wstring AnsiToWide(std::string_view text);
 
 }  // namespace bw
