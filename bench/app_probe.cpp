@@ -28,7 +28,6 @@ long RowsOf(HWND window) {
 BOOL CALLBACK VisitChild(HWND window, LPARAM data) {
     auto& sight = *reinterpret_cast<Sight*>(data);
     if (!IsWindowVisible(window)) return TRUE;
-    if (GetUpdateRect(window, nullptr, FALSE)) sight.pending = true;
     const long rows = RowsOf(window);
     if (rows > sight.rows) {
         sight.rows = rows;
@@ -46,6 +45,7 @@ BOOL CALLBACK VisitTop(HWND window, LPARAM data) {
     inside.top = window;
     inside.pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
     EnumChildWindows(window, VisitChild, reinterpret_cast<LPARAM>(&inside));
+    if (inside.list && GetUpdateRect(inside.list, nullptr, FALSE)) inside.pending = true;
     if (!search.best.top || inside.rows > search.best.rows) search.best = inside;
     return TRUE;
 }

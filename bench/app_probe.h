@@ -8,8 +8,8 @@
 namespace bench {
 
 // The visible windows of one process: its top-level window that holds a list (a list view
-// or a list box, the one with the most rows), and whether anything visible is still to be
-// painted.
+// or a list box, the one with the most rows), and whether that window or its list still
+// have something to paint.
 struct Sight {
     HWND top = nullptr;
     HWND list = nullptr;
