@@ -51,8 +51,8 @@ void MoveTo(POINT at) {
     Sleep(20);
 }
 
-void Click(POINT at, int times = 1) {
-    MoveTo(at);
+// At the place the pointer was moved to beforehand (the move is not timed).
+void Click(int times = 1) {
     for (int i = 0; i < times; ++i) {
         INPUT press[2]{};
         press[0].type = press[1].type = INPUT_MOUSE;
@@ -210,18 +210,19 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const POINT at = InClient(list, (icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at, 2);
+        Click(2);
         result.ms = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));
     } else if ((kind == L"up" || kind == L"bin") && parts.size() == 2) {
         const POINT at = ButtonAt(top, kind);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at);
+        Click();
         result.ms = WaitFor(id, top, begin, RowsAre(parts[1], before.rows));
     } else if (kind == L"nav" && parts.size() == 3) {
         result.name += ":" + std::string(parts[1].begin(), parts[1].end());
         const POINT box = InClient(top, 2 + 186 - 8, 5 + 10);
-        Click(box);
+        MoveTo(box);
+        Click();
         HWND dropped = nullptr;
         for (int i = 0; i < 2000 && !dropped; ++i, Sleep(1)) dropped = FindProcessWindow(id, L"ComboLBox");
         if (!dropped) return result;
@@ -231,7 +232,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const POINT at = InClient(dropped, 20, index * height + height / 2);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at);
+        Click();
         result.ms = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));
     } else if (kind == L"view" && parts.size() == 2) {
         result.name += ":" + std::string(parts[1].begin(), parts[1].end());
@@ -239,7 +240,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const POINT at = ButtonAt(top, parts[1]);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at);
+        Click();
         result.ms = WaitFor(id, top, begin, [&](const Sight& sight) {
             return GetWindowLongW(sight.list, GWL_STYLE) != style;
         });
@@ -254,7 +255,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const POINT at = InClient(header, (column.left + column.right) / 2, (column.top + column.bottom) / 2);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at);
+        Click();
         result.ms = WaitFor(id, top, begin, [&](const Sight& sight) {
             return OrderSign(process.hProcess, sight.list) != sign;
         });
@@ -262,7 +263,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const POINT at = ButtonAt(top, kind);
         MoveTo(at);
         const double begin = NowMs();
-        Click(at);
+        Click();
         HWND box = nullptr;
         while (NowMs() - begin < kLimitMs) {
             box = FindProcessWindow(id, L"#32770");
