@@ -90,7 +90,7 @@ bool Launch(const std::wstring& command, PROCESS_INFORMATION& process) {
 
 // Waits until the program's list holds `rows` rows and nothing visible is left to paint.
 bool WaitPainted(DWORD process, long rows, double begin, double& countMs, double& paintedMs,
-                 HWND* top = nullptr, double limitMs = 150000) {
+                 HWND* top = nullptr, double limitMs = 200000) {
     countMs = paintedMs = -1;
     Sight last;
     while (NowMs() - begin < limitMs) {
