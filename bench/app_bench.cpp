@@ -148,13 +148,14 @@ int Walk(const std::wstring& path, const std::wstring& report) {
     std::wstring text = path;
     int count = 0;
     const double begin = NowMs();
-    if (SUCCEEDED(desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, &id, nullptr))) {
+    if (SUCCEEDED(
+            desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, &id, nullptr))) {
         IShellFolder* folder = nullptr;
         if (SUCCEEDED(desktop->BindToObject(id, nullptr, IID_IShellFolder,
                                             reinterpret_cast<void**>(&folder)))) {
             IEnumIDList* items = nullptr;
-            if (folder->EnumObjects(nullptr, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS |
-                                                 SHCONTF_INCLUDEHIDDEN,
+            if (folder->EnumObjects(nullptr,
+                                    SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
                                     &items) == S_OK &&
                 items) {
                 PITEMID_CHILD child = nullptr;
@@ -186,7 +187,8 @@ int Floor(const std::wstring& folder) {
     GetTempFileNameW(directory, L"flr", 0, report);
     // The walk reports through a file: a pipe would stay open as long as any process the
     // walk happens to start (Wine's desktop process) lives.
-    std::wstring line = L"\"" + std::wstring(self) + L"\" walk \"" + folder + L"\" \"" + report + L"\"";
+    std::wstring line =
+        L"\"" + std::wstring(self) + L"\" walk \"" + folder + L"\" \"" + report + L"\"";
     PROCESS_INFORMATION process{};
     const double begin = NowMs();
     if (!Launch(line, process)) return 2;
@@ -238,7 +240,8 @@ int Drive(const std::wstring& command, const std::vector<std::wstring>& steps) {
 int Main(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     const std::wstring mode = argv[1];
-    if (mode == L"start" && argc >= 4) return Start(std::wcstol(argv[2], nullptr, 10), Join(argc, argv, 3));
+    if (mode == L"start" && argc >= 4)
+        return Start(std::wcstol(argv[2], nullptr, 10), Join(argc, argv, 3));
     if (mode == L"walk" && argc >= 4) return Walk(argv[2], argv[3]);
     if (mode == L"floor") return Floor(argv[2]);
     if (mode == L"profile" && argc >= 4) {

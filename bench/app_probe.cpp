@@ -17,8 +17,10 @@ long RowsOf(HWND window) {
     wchar_t type[64] = {};
     GetClassNameW(window, type, 64);
     UINT message = 0;
-    if (lstrcmpiW(type, WC_LISTVIEWW) == 0) message = LVM_GETITEMCOUNT;
-    else if (lstrcmpiW(type, L"ListBox") == 0) message = LB_GETCOUNT;
+    if (lstrcmpiW(type, WC_LISTVIEWW) == 0)
+        message = LVM_GETITEMCOUNT;
+    else if (lstrcmpiW(type, L"ListBox") == 0)
+        message = LB_GETCOUNT;
     if (!message) return -1;
     DWORD_PTR count = 0;
     if (!SendMessageTimeoutW(window, message, 0, 0, SMTO_NORMAL, 60000, &count)) return -1;

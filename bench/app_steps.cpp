@@ -173,9 +173,8 @@ POINT ButtonAt(HWND top, const std::wstring& name) {
         const wchar_t* name;
         int left, width;
     };
-    static const Place places[] = {{L"up", 196, 55},      {L"bin", 308, 55},
-                                   {L"empty", 364, 55},   {L"licons", 420, 45},
-                                   {L"sicon", 465, 45},   {L"list", 511, 45},
+    static const Place places[] = {{L"up", 196, 55},     {L"bin", 308, 55},   {L"empty", 364, 55},
+                                   {L"licons", 420, 45}, {L"sicon", 465, 45}, {L"list", 511, 45},
                                    {L"details", 557, 45}};
     for (const auto& place : places)
         if (name == place.name) return InClient(top, place.left + place.width / 2, 29);
@@ -200,7 +199,8 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         find.psz = reinterpret_cast<const wchar_t*>(memory.At(sizeof(LVFINDINFOW)));
         memory.Write(&find, sizeof find);
         memory.Write(parts[1].c_str(), (parts[1].size() + 1) * sizeof(wchar_t), sizeof find);
-        const int row = static_cast<int>(Ask(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), memory.At()));
+        const int row =
+            static_cast<int>(Ask(list, LVM_FINDITEMW, static_cast<WPARAM>(-1), memory.At()));
         if (row < 0) return result;
         Ask(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
         RECT icon{LVIR_ICON, 0, 0, 0};
@@ -224,7 +224,8 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         MoveTo(box);
         Click();
         HWND dropped = nullptr;
-        for (int i = 0; i < 2000 && !dropped; ++i, Sleep(1)) dropped = FindProcessWindow(id, L"ComboLBox");
+        for (int i = 0; i < 2000 && !dropped; ++i, Sleep(1))
+            dropped = FindProcessWindow(id, L"ComboLBox");
         if (!dropped) return result;
         const int index = std::wcstol(parts[1].c_str(), nullptr, 10);
         Ask(dropped, LB_SETTOPINDEX, 0, 0);
@@ -252,7 +253,8 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         Ask(header, HDM_GETITEMRECT, std::wcstol(parts[1].c_str(), nullptr, 10), memory.At());
         memory.Read(&column, sizeof column);
         const std::wstring sign = OrderSign(process.hProcess, list);
-        const POINT at = InClient(header, (column.left + column.right) / 2, (column.top + column.bottom) / 2);
+        const POINT at =
+            InClient(header, (column.left + column.right) / 2, (column.top + column.bottom) / 2);
         MoveTo(at);
         const double begin = NowMs();
         Click();
@@ -277,7 +279,8 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
     } else if (kind == L"add" && parts.size() == 3) {
         const double delay = WatchDelayMs(process, list);
         const double begin = NowMs();
-        HANDLE file = CreateFileW(parts[1].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        HANDLE file =
+            CreateFileW(parts[1].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) return result;
         CloseHandle(file);
         const double took = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));

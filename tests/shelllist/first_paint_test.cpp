@@ -35,8 +35,8 @@ TEST_F(FirstPaintTest, InIconsAFreshListPlacesEveryRowInOrderBeforeAndAfterItsFi
     fresh.SetViewStyle(bw::vsIcon);
     fresh.SetIconAutoArrange(true);
     fresh.Folder.SetPath(bw::ToU16(Root()));
-    HWND other = MakeHostWindow(L"First paint", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 188, 185,
-                                680, 500);
+    HWND other =
+        MakeHostWindow(L"First paint", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 188, 185, 680, 500);
     ASSERT_TRUE(other);
     ASSERT_TRUE(ShowListIn(other, fresh, 52, 58, 612, 369));
     HWND view = fresh.ListViewHandle();
