@@ -123,28 +123,13 @@ void ListAdapter::SetColumns(const std::vector<ColumnSpec>& columns) {
 }
 
 void ListAdapter::Clear() {
-    // The rows go with redrawing off, and it stays off until the next rows are set: the
-    // list's scroll bars are not hidden and shown again in between, each change a repaint
-    // of the frame and the client area under Wine (10 to 20 ms). Should no rows follow
-    // (the next folder cannot be bound), the timer turns redrawing on again as soon as
-    // messages flow.
-    if (!refilling_) SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    refilling_ = true;
-    ListView_SetItemCountEx(list_, 0, LVSICF_NOSCROLL);
-    SetTimer(list_, kRedrawAgainTimer, USER_TIMER_MINIMUM, RedrawAgain);
-}
-
-void CALLBACK ListAdapter::RedrawAgain(HWND list, UINT, UINT_PTR timer, DWORD) {
-    KillTimer(list, timer);
-    SendMessageW(list, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(list, nullptr, TRUE);
+    ListView_SetItemCountEx(list_, 0, 0);
+    // Painting the empty list now keeps Wine's icon views from laying out the next rows
+    // item by item on the next paint.
+    UpdateWindow(list_);
 }
 
 void ListAdapter::SetRows(int count) {
-    if (refilling_) {
-        KillTimer(list_, kRedrawAgainTimer);
-        refilling_ = false;
-    }
     NoRedraw quiet(list_);
     ListView_SetItemCountEx(list_, count, 0);
     ArrangeIcons();

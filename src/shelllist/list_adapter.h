@@ -28,8 +28,7 @@ public:
     void KeepUserWidths(ItemLook& look) const;
     void SetColumns(const std::vector<ColumnSpec>& columns);
 
-    // Empties the list (selection and focus go with the rows) for a new set of rows: what
-    // it shows stays until SetRows.
+    // Empties the list (selection and focus go with the rows).
     void Clear();
     // A new row count for a new set of rows.
     void SetRows(int count);
@@ -46,14 +45,11 @@ public:
     void RedrawRow(int row);
 
 private:
-    static constexpr UINT_PTR kRedrawAgainTimer = 0xB1;
-    static void CALLBACK RedrawAgain(HWND list, UINT, UINT_PTR timer, DWORD);
     void ArrangeIcons();
     void SetRowStates(const std::vector<bool>& selected, int focused);
 
     HWND list_ = nullptr;
     std::vector<ColumnSpec> columns_;
-    bool refilling_ = false;  // cleared, redrawing off, the next rows not yet set
 };
 
 }  // namespace bw
