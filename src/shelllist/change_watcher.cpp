@@ -26,17 +26,14 @@ WPARAM ChangeWatcher::Watch(const std::wstring& directory, HWND window, UINT mes
             }
         });
         FindCloseChangeNotification(change);
-        CloseHandle(stop);
     });
     return generation;
 }
 
 void ChangeWatcher::Stop() {
-    // The thread ends on its own once told to, closing its handles; waiting for its end
-    // would add a thread's exit under Wine (5 to 25 ms) to every refill. Whatever it posts
-    // meanwhile carries an old generation.
     if (stop_) SetEvent(stop_);
-    if (thread_.joinable()) thread_.detach();
+    if (thread_.joinable()) thread_.join();
+    if (stop_) CloseHandle(stop_);
     stop_ = nullptr;
 }
 
