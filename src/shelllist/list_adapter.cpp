@@ -26,6 +26,20 @@ private:
     HWND window_;
 };
 
+// Wine's list view works out its rows' size on the first paint that finds rows (after it
+// is made, and after a font or style change), and then arranges the icons with redrawing
+// on, invalidating every row's old and new place one by one: 3.5 s of a black window for
+// 100,000 rows. A paint into a DC that shows nothing, while redrawing is off, does the
+// same work without the invalidations; where the sizes are known it costs nothing.
+void SettleRowMetrics(HWND list) {
+    if (ListView_GetItemCount(list) == 0) return;
+    HDC dc = CreateCompatibleDC(nullptr);
+    if (!dc) return;
+    IntersectClipRect(dc, 0, 0, 0, 0);
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    DeleteDC(dc);
+}
+
 }  // namespace
 
 HWND ListAdapter::Create(HWND parent, UINT id, const RECT& bounds, bool multiSelect,
@@ -122,6 +136,7 @@ void ListAdapter::SetRows(int count) {
 }
 
 void ListAdapter::ArrangeIcons() {
+    SettleRowMetrics(list_);
     // Wine's owner-data icon views place rows beyond the count they last had on top of
     // each other until they are arranged again, and the first paint after a count change
     // that was not arranged lays out every row the slow way (11 s for 100,000 rows).
