@@ -10,11 +10,6 @@ namespace bw {
 
 namespace {
 
-std::wstring WithoutTrailingSlash(std::wstring path) {
-    while (path.size() > 3 && path.back() == L'\\') path.pop_back();
-    return path;
-}
-
 std::wstring FileName(const std::wstring& path) {
     const auto slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
@@ -41,18 +36,6 @@ bool Run(HWND owner, UINT function, const std::vector<std::wstring>& from,
 }
 
 }  // namespace
-
-std::wstring ParentDirectory(const std::wstring& path) {
-    const std::wstring trimmed = WithoutTrailingSlash(path);
-    const auto slash = trimmed.find_last_of(L'\\');
-    if (slash == std::wstring::npos) return {};
-    if (slash == 2 && trimmed[1] == L':') return trimmed.substr(0, 3);
-    return trimmed.substr(0, slash);
-}
-
-bool SameDirectory(const std::wstring& a, const std::wstring& b) {
-    return _wcsicmp(WithoutTrailingSlash(a).c_str(), WithoutTrailingSlash(b).c_str()) == 0;
-}
 
 bool CopyOrMoveFiles(HWND owner, const std::vector<std::wstring>& files,
                      const std::wstring& directory, bool move) {

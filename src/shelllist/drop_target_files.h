@@ -23,9 +23,4 @@ bool RecycleFiles(HWND owner, const std::vector<std::wstring>& files);
 bool RunProgramWith(HWND owner, const std::wstring& program,
                     const std::vector<std::wstring>& files);
 
-// The directory part of a full path ("C:\a" for "C:\a\b.txt"), without a trailing
-// backslash except at a drive root ("C:\").
-std::wstring ParentDirectory(const std::wstring& path);
-bool SameDirectory(const std::wstring& a, const std::wstring& b);
-
 }  // namespace bw

@@ -8,6 +8,7 @@
 #include "shelllist/drop_target_effect.h"
 #include "shelllist/drop_target_files.h"
 #include "shelllist/drop_target_menu.h"
+#include "winbase/file_paths.h"
 
 namespace bw {
 

@@ -1,7 +1,6 @@
 #include "shelllist/file_operation.h"
 
 #include "core/errors.h"
-#include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
 #include "winbase/file_paths.h"
 #include "winbase/wine.h"
@@ -26,8 +25,8 @@ std::wstring PathList(const std::vector<std::wstring>& paths) {
     ThrowSystemError(error);
 }
 
-}  // namespace
-
+// The HRESULT for a result of SHFileOperation, which gives Win32 codes and its own DE_
+// codes from the days of Windows 95 side by side.
 HRESULT FileOperationError(int result) {
     switch (result) {
         case 0x71:  // DE_SAMEFILE
@@ -51,6 +50,8 @@ HRESULT FileOperationError(int result) {
     if (result >= 0x71 && result <= 0xB7) return E_FAIL;  // the rest of the DE_ codes
     return HRESULT_FROM_WIN32(static_cast<DWORD>(result));
 }
+
+}  // namespace
 
 FileOperationResult RunFileOperation(HWND owner, UINT function,
                                      const std::vector<std::wstring>& from,

@@ -21,8 +21,4 @@ FileOperationResult RunFileOperation(HWND owner, UINT function,
                                      const std::vector<std::wstring>& from,
                                      const std::vector<std::wstring>& to, FILEOP_FLAGS flags);
 
-// The HRESULT for a result of SHFileOperation, which gives Win32 codes and its own DE_
-// codes from the days of Windows 95 side by side.
-HRESULT FileOperationError(int result);
-
 }  // namespace bw

@@ -52,10 +52,6 @@ bool EndsWithLnk(const std::wstring& path) {
     return path.size() >= 4 && _wcsicmp(path.c_str() + path.size() - 4, L".lnk") == 0;
 }
 
-bool SameText(std::u16string_view a, const wchar_t* b) {
-    return _wcsicmp(ToWide(a).c_str(), b) == 0;
-}
-
 // The ListView's edit box while it is open. Wine's ListView destroys the box when the view
 // style changes under it and still hands out its handle, with no LVN_ENDLABELEDIT sent.
 HWND EditBoxOf(HWND view) {
@@ -375,16 +371,17 @@ void TPTShellList::InvokeVerbOnSelection(std::u16string_view verb) {
     EndEditing();  // the command goes to the items under the names they have now
     auto items = SelectedItems();
     if (items.empty()) return;
-    auto target = CommandTarget(std::move(items), ToWide(verb));
+    const std::wstring shellVerb = ToWide(verb);
+    auto target = CommandTarget(std::move(items), shellVerb);
     // Nothing the verb can take (a delete of the Desktop's own items under Wine): told so.
     if (target.items.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
     if (RunningOnWine() &&
-        RunWineVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb), ShownPath()))
+        RunWineVerb(OwnerWindow(), target.folder.Get(), target.items, shellVerb, ShownPath()))
         return;
-    if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, ToWide(verb))) return;
+    if (InvokeVerb(OwnerWindow(), target.folder.Get(), target.items, shellVerb)) return;
     // Wine's bin items have no "delete" (no verbs at all): there they are erased through the
     // shell's file operation on their trash entries; a failure raises.
-    if (RunningOnWine() && SameText(verb, L"delete") && IsRecycleBin(impl_->shownId.Get())) {
+    if (RunningOnWine() && SameVerb(shellVerb, L"delete") && IsRecycleBin(impl_->shownId.Get())) {
         std::vector<PCUITEMID_CHILD> children;
         for (const auto& item : target.items) children.push_back(item.Get());
         shell::EraseWineBinItems(OwnerWindow(), target.folder.Get(), children);

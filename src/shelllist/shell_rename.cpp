@@ -1,6 +1,5 @@
 #include "shelllist/shell_rename.h"
 
-#include <cwchar>
 #include <string>
 
 #include "shelllist/id_list.h"
@@ -32,13 +31,6 @@ bool NameTaken(const std::wstring& directory, const std::wstring& name) {
     if (search == INVALID_HANDLE_VALUE) return false;
     FindClose(search);
     return _wcsicmp(found.cFileName, name.c_str()) == 0;
-}
-
-// The directory of a file-system item, or empty.
-std::wstring DirectoryOf(IShellFolder* folder, PCUITEMID_CHILD item) {
-    const std::wstring path = DisplayNameOf(folder, item, SHGDN_FORPARSING);
-    const auto slash = path.find_last_of(L'\\');
-    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
 // Wine's rename shows no box when it fails, where Windows' shows one: the user gets the
@@ -118,8 +110,8 @@ RenameResult RenameShownItem(HWND owner, IShellFolder* shown, const HoldingFolde
     // (a name cut short, never the one typed), where Windows refuses with its box.
     std::wstring directory;
     if (RunningOnWine()) {
-        directory = DirectoryOf(holder, item);
-        if (!directory.empty() && directory.size() + 1 + wcslen(name) >= MAX_PATH)
+        directory = ParentDirectory(DisplayNameOf(holder, item, SHGDN_FORPARSING));
+        if (!directory.empty() && JoinPath(directory, name).size() >= MAX_PATH)
             ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
     }
     // The shell's own rename (the "rename" verb only starts an edit like this one, and

@@ -7,6 +7,7 @@
 #include "shelllist/file_operation.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "winbase/file_paths.h"
 
 namespace bw {
 
@@ -82,13 +83,9 @@ std::vector<std::wstring> PathsIn(const std::wstring& directory, IShellFolder* f
         // file, so it is refused rather than handed to any delete, Wine's own included.
         if (path.size() >= MAX_PATH - 1)
             ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILENAME_EXCED_RANGE));
-        const auto slash = path.find_last_of(L'\\');
-        if (slash == std::wstring::npos || slash + 1 == path.size()) return {};
-        std::wstring parent = path.substr(0, slash);
-        std::wstring shown = directory;
-        while (shown.size() > 3 && shown.back() == L'\\') shown.pop_back();
-        if (parent.size() == 2 && parent[1] == L':') parent += L'\\';
-        if (_wcsicmp(parent.c_str(), shown.c_str()) != 0) return {};
+        // A name with a trailing backslash is a place of its own (Wine's Documents on the
+        // Desktop), not an entry of this directory.
+        if (path.back() == L'\\' || !SameDirectory(ParentDirectory(path), directory)) return {};
         paths.push_back(std::move(path));
     }
     return paths;
@@ -104,8 +101,8 @@ bool RunWineVerb(HWND owner, IShellFolder* folder, const std::vector<ChildIdList
     }
     if (SameVerb(verb, L"delete")) {
         // Wine's "delete" recycles through the same file operation but drops its result,
-        // so a file the bin could not take stayed, with nothing said. Items without a
-        // file (the bin's own) keep their route.
+        // so a file the bin could not take stayed, with nothing said. Anything but entries
+        // of the shown directory (the bin's own items) keeps its route.
         const std::vector<std::wstring> paths = PathsIn(directory, folder, items);
         if (paths.empty()) return false;
         RunFileOperation(owner, FO_DELETE, paths, {}, FOF_ALLOWUNDO);
