@@ -1,6 +1,7 @@
 #include "shelllist/item_look.h"
 
 #include <commctrl.h>
+#include <commoncontrols.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 
@@ -152,10 +153,13 @@ HIMAGELIST SystemImageList(bool large) {
     static HIMAGELIST lists[2] = {};
     HIMAGELIST& list = lists[large ? 1 : 0];
     if (!list) {
-        SHFILEINFOW info{};
-        list = reinterpret_cast<HIMAGELIST>(
-            SHGetFileInfoW(L"C:\\", 0, &info, sizeof info,
-                           SHGFI_SYSICONINDEX | (large ? SHGFI_LARGEICON : SHGFI_SMALLICON)));
+        // The lists alone: SHGetFileInfo would first read a drive's icon to hand them over,
+        // which under Wine (four sizes of it, the largest decoded from PNG) costs about
+        // 25 ms of every start-up.
+        IImageList* images = nullptr;
+        if (SUCCEEDED(SHGetImageList(large ? SHIL_LARGE : SHIL_SMALL, __uuidof(IImageList),
+                                     reinterpret_cast<void**>(&images))))
+            list = IImageListToHIMAGELIST(images);
         // Overlay 1 is the shared hand and 2 the shortcut arrow, as in Explorer's lists.
         const int share = SHGetIconOverlayIndexW(nullptr, IDO_SHGIOI_SHARE);
         const int link = SHGetIconOverlayIndexW(nullptr, IDO_SHGIOI_LINK);
