@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shell_key_diff.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -38,6 +39,19 @@ void SettleRowMetrics(HWND list) {
     IntersectClipRect(dc, 0, 0, 0, 0);
     SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
     DeleteDC(dc);
+}
+
+// Redrawing turned back on makes Wine's list view arrange its icons, where they arrange
+// themselves, with redrawing already on: every row it places is invalidated on its own,
+// 260 ms for 3,000 rows after a select-all. Arranged while redrawing is still off, the same
+// places cost nothing then. Only where the view arranges itself anyway, so no icon the user
+// placed moves.
+void ArrangeQuietly(HWND list) {
+    if (!RunningOnWine()) return;
+    const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
+    const DWORD view = style & LVS_TYPEMASK;
+    if (!(style & LVS_AUTOARRANGE) || (view != LVS_ICON && view != LVS_SMALLICON)) return;
+    ListView_Arrange(list, LVA_DEFAULT);
 }
 
 }  // namespace
@@ -211,6 +225,7 @@ std::vector<int> ListAdapter::SelectedRows() const {
 void ListAdapter::SelectAll() {
     NoRedraw quiet(list_);
     ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+    ArrangeQuietly(list_);
 }
 
 void ListAdapter::FocusRow(int row, bool select) {

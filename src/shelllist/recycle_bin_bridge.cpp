@@ -3,10 +3,14 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <set>
 
 #include "shelllist/file_operation.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/trash_pattern_erase.h"
 #include "winbase/file_paths.h"
 
 namespace bw::shell {
@@ -96,31 +100,46 @@ EraseResult EraseWineBinItems(HWND owner, IShellFolder* bin,
     if (items.empty()) return EraseResult::Erased;
     const std::wstring trash = WineTrashFolder();
     if (trash.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND));
+    const std::wstring files = trash + L"\\files";
+    // One listing of the trash tells which entries are there, instead of a look-up each.
+    const std::optional<std::set<std::wstring>> present = EntryNames(files);
+    auto isThere = [&](const std::wstring& name) {
+        return present ? present->count(name) != 0 : Exists(files + L"\\" + name);
+    };
     std::vector<std::wstring> names, paths;
+    std::set<std::wstring> taken;
     for (PCUITEMID_CHILD item : items) {
         std::wstring name = TrashEntryName(bin, item);
-        if (name.empty()) continue;
-        std::wstring path = trash + L"\\files\\" + name;
-        if (!Exists(path)) continue;
-        names.push_back(name);
-        paths.push_back(std::move(path));
+        if (name.empty() || !isThere(name) || !taken.insert(name).second) continue;
+        paths.push_back(files + L"\\" + name);
+        names.push_back(std::move(name));
     }
     // Items the bin lists but whose entries cannot be found: nothing would be erased.
     if (names.empty()) ThrowSystemError(HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND));
 
-    // No FOF_ALLOWUNDO: for good; the shell asks first.
-    const FileOperationResult result = RunFileOperation(owner, FO_DELETE, paths, {}, 0);
+    // Every entry of the trash at once (Empty Bin) goes as one pattern; any other choice,
+    // or one the pattern cannot take as it was listed, one path each. No FOF_ALLOWUNDO:
+    // for good; the shell asks first.
+    const bool everyEntry =
+        present && taken == *present &&
+        std::all_of(paths.begin(), paths.end(),
+                    [](const std::wstring& path) { return path.size() < MAX_PATH - 1; });
+    std::optional<FileOperationResult> result;
+    if (everyEntry) result = EraseEveryEntry(owner, files, taken);
+    if (!result) result = RunFileOperation(owner, FO_DELETE, paths, {}, 0);
+
     // The .trashinfo record goes only with its data, so a failed or partial operation
     // never leaves an entry that the bin cannot show.
+    const std::optional<std::set<std::wstring>> left = EntryNames(files);
     bool allGone = true;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (Exists(paths[i])) {
+        if (left ? left->count(names[i]) != 0 : Exists(paths[i])) {
             allGone = false;
             continue;
         }
         DeleteFileW((trash + L"\\info\\" + names[i] + L".trashinfo").c_str());
     }
-    if (result == FileOperationResult::Declined) return EraseResult::Declined;
+    if (*result == FileOperationResult::Declined) return EraseResult::Declined;
     if (!allGone) ThrowSystemError(E_FAIL);
     return EraseResult::Erased;
 }

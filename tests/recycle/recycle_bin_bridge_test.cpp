@@ -1,6 +1,7 @@
 // Erasing Recycle Bin items under Wine: files and directories leave the trash for good
 // after the shell's confirmation, declined ones stay, nothing outside the trash is touched.
 #include "shelllist/recycle_bin_bridge.h"
+#include "shelllist/trash_pattern_erase.h"
 
 #include <shlobj.h>
 
@@ -126,6 +127,58 @@ TEST_F(WineBinTest, EntriesGoneFromUnderTheBinRaiseTheSystemsText) {
         EXPECT_FALSE(e.message().empty());
     }
     EXPECT_EQ(yes.Count(), 0) << "nothing to confirm";
+}
+
+// Empty Bin hands the shell one pattern for the whole trash: the names it takes are the
+// trash's own, whatever characters they hold, and the shell asks once.
+TEST_F(WineBinTest, EveryEntryAtOnceTakesOddNamesWithOneConfirmation) {
+    for (const wchar_t* name : {L"a b.txt", L"100%.txt", L".hidden", L"x[1]&y.txt",
+                                L"\u00fcml\u00e4ut.txt", L"semi;colon"}) {
+        MakeFile(std::wstring(L"C:\\bintest\\") + name);
+        Recycle({std::wstring(L"C:\\bintest\\") + name});
+    }
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 9u);
+    bwtest::DialogAnswerer yes(IDYES);
+    EXPECT_EQ(bw::shell::EraseWineBinItems(nullptr, bin.folder, bin.All()), EraseResult::Erased);
+    EXPECT_EQ(yes.Count(), 1);
+    EXPECT_EQ(CountIn(Trash() + L"\\files"), 0);
+    EXPECT_EQ(CountIn(Trash() + L"\\info"), 0);
+    EXPECT_TRUE(Exists(L"C:\\bintest\\keep\\a.txt"));
+}
+
+// An entry of the trash that the bin does not list (its record is missing) is not one of
+// the bin's items: erasing all the bin lists leaves it.
+TEST_F(WineBinTest, AnEntryTheBinDoesNotListStays) {
+    MakeFile(Trash() + L"\\files\\no-record.txt");
+    Bin bin;
+    ASSERT_EQ(bin.items.size(), 3u) << "Wine lists no entry without its record";
+    bwtest::DialogAnswerer yes(IDYES);
+    EXPECT_EQ(bw::shell::EraseWineBinItems(nullptr, bin.folder, bin.All()), EraseResult::Erased);
+    EXPECT_EQ(bwtest::NamesIn(Trash() + L"\\files"), std::vector<std::wstring>{L"no-record.txt"});
+    EXPECT_EQ(CountIn(Trash() + L"\\info"), 0);
+}
+
+// The pattern is let through only while the trash holds what was listed; otherwise the
+// shell is stopped before it asks, and nothing is erased.
+TEST_F(WineBinTest, ThePatternWaitsForTheListedEntries) {
+    const std::wstring files = Trash() + L"\\files";
+    const auto listed = bw::shell::EntryNames(files);
+    ASSERT_TRUE(listed);
+    ASSERT_EQ(listed->size(), 3u);
+    bwtest::DialogAnswerer yes(IDYES);
+    auto fewer = *listed;
+    fewer.erase(fewer.begin());
+    auto more = *listed;
+    more.insert(L"recycled-meanwhile.txt");
+    for (const auto& expected : {fewer, more}) {
+        EXPECT_FALSE(bw::shell::EraseEveryEntry(nullptr, files, expected));
+        EXPECT_EQ(CountIn(files), 3);
+    }
+    EXPECT_EQ(yes.Count(), 0) << "the shell did not get to ask";
+    EXPECT_EQ(bw::shell::EraseEveryEntry(nullptr, files, *listed), bw::FileOperationResult::Done);
+    EXPECT_EQ(yes.Count(), 1);
+    EXPECT_EQ(CountIn(files), 0);
 }
 
 // A login sets no XDG_DATA_HOME and Wine gives a Windows program no HOME: the trash is
