@@ -60,7 +60,8 @@ std::vector<DWORD> Pixels(HWND window) {
 
 bool Painted(HWND view) {
     HWND header = ListView_GetHeader(view);
-    return !GetUpdateRect(view, nullptr, FALSE) && !(header && GetUpdateRect(header, nullptr, FALSE));
+    return !GetUpdateRect(view, nullptr, FALSE) &&
+           !(header && GetUpdateRect(header, nullptr, FALSE));
 }
 
 class ViewChangeTest : public ShellListTest {
@@ -120,7 +121,8 @@ protected:
                                     hostRect.top, hostRect.right - hostRect.left,
                                     hostRect.bottom - hostRect.top);
         std::vector<std::pair<LONG, LONG>> places;
-        if (other && ShowListIn(other, fresh, at.left, at.top, at.right - at.left, at.bottom - at.top))
+        if (other &&
+            ShowListIn(other, fresh, at.left, at.top, at.right - at.left, at.bottom - at.top))
             places = Places(fresh.ListViewHandle());
         if (other) DestroyWindow(other);
         return places;
@@ -136,10 +138,10 @@ TEST_F(ViewChangeTest, EachStyleChangeKeepsTheRowsPlacesSelectionAndFocusAndPain
         bw::TViewStyle style;
         const char* what;
     } changes[] = {
-        {bw::vsReport, "icons to details"},     {bw::vsIcon, "details to icons"},
-        {bw::vsSmallIcon, "icons to small icons"}, {bw::vsList, "small icons to list"},
-        {bw::vsReport, "list to details"},      {bw::vsList, "details to list"},
-        {bw::vsSmallIcon, "list to small icons"}, {bw::vsReport, "small icons to details"},
+        {bw::vsReport, "icons to details"},          {bw::vsIcon, "details to icons"},
+        {bw::vsSmallIcon, "icons to small icons"},   {bw::vsList, "small icons to list"},
+        {bw::vsReport, "list to details"},           {bw::vsList, "details to list"},
+        {bw::vsSmallIcon, "list to small icons"},    {bw::vsReport, "small icons to details"},
         {bw::vsSmallIcon, "details to small icons"}, {bw::vsIcon, "small icons to icons"},
     };
     for (const auto& change : changes) {
