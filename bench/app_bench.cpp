@@ -228,6 +228,9 @@ int Drive(const std::wstring& command, const std::vector<std::wstring>& steps) {
             const double block = pinger.Longest();
             std::printf("%s=%.0f %s.block=%.0f ", result.name.c_str(), result.ms,
                         result.name.c_str(), block);
+            if (result.blankFrames >= 0 || result.screenSamples > 0)
+                std::printf("%s.blank=%d %s.samples=%d ", result.name.c_str(), result.blankFrames,
+                            result.name.c_str(), result.screenSamples);
             std::fflush(stdout);
             if (result.ms < 0) rc = 1;
         }

@@ -61,6 +61,11 @@ Sight Look(DWORD process) {
     return search.best;
 }
 
+bool StillPainting(const Sight& sight) {
+    return (sight.top && GetUpdateRect(sight.top, nullptr, FALSE)) ||
+           (sight.list && GetUpdateRect(sight.list, nullptr, FALSE));
+}
+
 double AnswerMs(HWND window, UINT limitMs) {
     LARGE_INTEGER frequency, begin, end;
     QueryPerformanceFrequency(&frequency);

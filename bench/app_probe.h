@@ -19,6 +19,9 @@ struct Sight {
 
 Sight Look(DWORD process);
 
+// Whether the window or the list of `sight` have something to paint now.
+bool StillPainting(const Sight& sight);
+
 // The time the window takes to answer a WM_NULL sent from here, in ms (-1: no answer
 // within `limitMs`).
 double AnswerMs(HWND window, UINT limitMs = 60000);

@@ -7,6 +7,7 @@
 
 #include "app_probe.h"
 #include "bench_clock.h"
+#include "screen_watch.h"
 
 namespace bench {
 
@@ -69,15 +70,23 @@ POINT InClient(HWND window, int x, int y) {
 }
 
 // Waits for the list to satisfy `done`, then for everything to be painted and the window
-// to answer; returns the time since `begin`.
+// to answer; returns the time since `begin` until it answered. Whether anything is left
+// to paint is read after the outcome was seen (a paint waits behind the messages that
+// ask for the outcome), and a second look confirms nothing followed; that look is not
+// counted.
 template <class Done>
-double WaitFor(DWORD process, HWND top, double begin, Done done) {
+double WaitFor(DWORD process, HWND top, HWND list, double begin, Done done) {
     while (NowMs() - begin < kLimitMs) {
         const Sight sight = Look(process);
-        if (sight.top && done(sight) && !sight.pending) {
+        // The list is looked at only while it is shown (a list that takes its redraw switch
+        // away from the window is not).
+        if (sight.top && sight.list == list && done(sight) && !StillPainting(sight)) {
             AnswerMs(top);
+            const double answered = NowMs();
             const Sight after = Look(process);
-            if (!after.pending && done(after)) return NowMs() - begin;
+            if (!after.pending && after.list == list && done(after)) {
+                return answered - begin;
+            }
         }
         Sleep(1);
     }
@@ -112,8 +121,8 @@ auto RowsAre(const std::wstring& wanted, long before) {
     };
 }
 
-std::wstring RowText(HANDLE process, HWND list, int row) {
-    Remote memory(process, sizeof(LVITEMW) + 520);
+// `memory`: a block of the other process's, sizeof(LVITEMW) + 520 bytes.
+std::wstring RowText(Remote& memory, HWND list, int row) {
     LVITEMW item{};
     item.iSubItem = 0;
     item.cchTextMax = 260;
@@ -126,11 +135,11 @@ std::wstring RowText(HANDLE process, HWND list, int row) {
 }
 
 // What the order looks like: the first rows and the last one.
-std::wstring OrderSign(HANDLE process, HWND list) {
+std::wstring OrderSign(Remote& memory, HWND list) {
     const long rows = static_cast<long>(Ask(list, LVM_GETITEMCOUNT, 0, 0));
     std::wstring sign;
     for (long row : {0L, 1L, 2L, rows - 1})
-        if (row >= 0 && row < rows) sign += RowText(process, list, static_cast<int>(row)) + L"|";
+        if (row >= 0 && row < rows) sign += RowText(memory, list, static_cast<int>(row)) + L"|";
     return sign;
 }
 
@@ -211,13 +220,13 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         MoveTo(at);
         const double begin = NowMs();
         Click(2);
-        result.ms = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));
+        result.ms = WaitFor(id, top, list, begin, RowsAre(parts[2], before.rows));
     } else if ((kind == L"up" || kind == L"bin") && parts.size() == 2) {
         const POINT at = ButtonAt(top, kind);
         MoveTo(at);
         const double begin = NowMs();
         Click();
-        result.ms = WaitFor(id, top, begin, RowsAre(parts[1], before.rows));
+        result.ms = WaitFor(id, top, list, begin, RowsAre(parts[1], before.rows));
     } else if (kind == L"nav" && parts.size() == 3) {
         result.name += ":" + std::string(parts[1].begin(), parts[1].end());
         const POINT box = InClient(top, 2 + 186 - 8, 5 + 10);
@@ -234,17 +243,20 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         MoveTo(at);
         const double begin = NowMs();
         Click();
-        result.ms = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));
+        result.ms = WaitFor(id, top, list, begin, RowsAre(parts[2], before.rows));
     } else if (kind == L"view" && parts.size() == 2) {
         result.name += ":" + std::string(parts[1].begin(), parts[1].end());
         const LONG style = GetWindowLongW(list, GWL_STYLE);
         const POINT at = ButtonAt(top, parts[1]);
         MoveTo(at);
+        BlankWatch watch(list);
         const double begin = NowMs();
         Click();
-        result.ms = WaitFor(id, top, begin, [&](const Sight& sight) {
-            return GetWindowLongW(sight.list, GWL_STYLE) != style;
+        result.ms = WaitFor(id, top, list, begin, [&](const Sight& sight) {
+            return (GetWindowLongW(sight.list, GWL_STYLE) & LVS_TYPEMASK) != (style & LVS_TYPEMASK);
         });
+        result.screenSamples = watch.Samples();
+        result.blankFrames = watch.Stop();
     } else if (kind == L"sort" && parts.size() == 2) {
         result.name += ":" + std::string(parts[1].begin(), parts[1].end());
         HWND header = reinterpret_cast<HWND>(Ask(list, LVM_GETHEADER, 0, 0));
@@ -252,14 +264,15 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         RECT column{};
         Ask(header, HDM_GETITEMRECT, std::wcstol(parts[1].c_str(), nullptr, 10), memory.At());
         memory.Read(&column, sizeof column);
-        const std::wstring sign = OrderSign(process.hProcess, list);
+        Remote text(process.hProcess, sizeof(LVITEMW) + 520);
+        const std::wstring sign = OrderSign(text, list);
         const POINT at =
             InClient(header, (column.left + column.right) / 2, (column.top + column.bottom) / 2);
         MoveTo(at);
         const double begin = NowMs();
         Click();
-        result.ms = WaitFor(id, top, begin, [&](const Sight& sight) {
-            return OrderSign(process.hProcess, sight.list) != sign;
+        result.ms = WaitFor(id, top, list, begin, [&](const Sight& sight) {
+            return OrderSign(text, sight.list) != sign;
         });
     } else if (kind == L"empty") {
         const POINT at = ButtonAt(top, kind);
@@ -275,7 +288,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         if (!box) return result;
         result.ms = NowMs() - begin;
         PostMessageW(box, WM_COMMAND, IDNO, 0);
-        WaitFor(id, top, NowMs(), [](const Sight& sight) { return sight.rows >= 0; });
+        WaitFor(id, top, list, NowMs(), [](const Sight& sight) { return sight.rows >= 0; });
     } else if (kind == L"add" && parts.size() == 3) {
         const double delay = WatchDelayMs(process, list);
         const double begin = NowMs();
@@ -283,7 +296,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
             CreateFileW(parts[1].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
         if (file == INVALID_HANDLE_VALUE) return result;
         CloseHandle(file);
-        const double took = WaitFor(id, top, begin, RowsAre(parts[2], before.rows));
+        const double took = WaitFor(id, top, list, begin, RowsAre(parts[2], before.rows));
         if (took >= 0) result.ms = took - delay;
     } else if (kind == L"recycle" && parts.size() == 3) {
         const long count = std::wcstol(parts[2].c_str(), nullptr, 10);
@@ -308,7 +321,7 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         const double begin = NowMs();
         SHFileOperationW(&operation);
         const double operationEnd = NowMs();
-        const double took = WaitFor(id, top, operationEnd, [&](const Sight& sight) {
+        const double took = WaitFor(id, top, list, operationEnd, [&](const Sight& sight) {
             return sight.rows == before.rows - taken;
         });
         // The watching delay started with the first change the operation made.

@@ -7,7 +7,8 @@
 //   up:ROWS           click Up one
 //   nav:INDEX:ROWS    open the navigation box and click its entry INDEX
 //   view:BUTTON       click a view button (licons, sicon, list, details); done when the
-//                     list has the new style and is painted
+//                     list has the new style and is painted; the list's rows are watched
+//                     on the screen meanwhile for a frame that shows them blank
 //   sort:COLUMN       click the header of COLUMN (details view); done when the rows have
 //                     another order and are painted
 //   bin:ROWS          click Open Bin
@@ -28,6 +29,10 @@ namespace bench {
 struct StepResult {
     std::string name;
     double ms = -1;  // -1: the outcome did not come
+    // View styles: how many times the list showed its background without its rows on the
+    // screen between the click and the new style painted (-1: not watched).
+    int blankFrames = -1;
+    int screenSamples = 0;
 };
 
 StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstring& step);

@@ -3,29 +3,12 @@
 #include <algorithm>
 
 #include "core/shell_key_diff.h"
+#include "shelllist/quiet_redraw.h"
 #include "winbase/wine.h"
 
 namespace bw {
 
 namespace {
-
-// Bulk changes of rows and states run with redrawing off: under Wine every row whose state
-// changes otherwise repaints on its own (select-all of 100,000 rows: 18 s against 0.05 s).
-class NoRedraw {
-public:
-    explicit NoRedraw(HWND window) : window_(window) {
-        SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
-    }
-    ~NoRedraw() {
-        SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(window_, nullptr, TRUE);
-    }
-    NoRedraw(const NoRedraw&) = delete;
-    NoRedraw& operator=(const NoRedraw&) = delete;
-
-private:
-    HWND window_;
-};
 
 // Wine's list view works out its rows' size on the first paint that finds rows (after it
 // is made, and after a font or style change), and then arranges the icons with redrawing
@@ -89,14 +72,15 @@ void ListAdapter::SetView(DWORD view) {
     std::vector<bool> selected(static_cast<std::size_t>(count), false);
     for (int row : rows) selected[static_cast<std::size_t>(row)] = true;
     const int focused = FocusedRow();
-    {
-        NoRedraw quiet(list_);
-        ListView_SetItemCountEx(list_, 0, LVSICF_NOSCROLL);
-        SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((style & ~LVS_TYPEMASK) | view));
-        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
-        ArrangeIcons();
-        SetRowStates(selected, focused);
-    }
+    QuietRedraw quiet(list_, QuietRedraw::Scope::Whole);
+    ListView_SetItemCountEx(list_, 0, LVSICF_NOSCROLL);
+    // Read again: the window's redraw switch is one of its style bits.
+    const DWORD quietStyle = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
+    SetWindowLongW(list_, GWL_STYLE, static_cast<LONG>((quietStyle & ~LVS_TYPEMASK) | view));
+    ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
+    ArrangeIcons();
+    SetRowStates(selected, focused);
+    quiet.ResumeList();
     if (focused >= 0) ListView_EnsureVisible(list_, focused, FALSE);
 }
 
@@ -144,7 +128,7 @@ void ListAdapter::Clear() {
 }
 
 void ListAdapter::SetRows(int count) {
-    NoRedraw quiet(list_);
+    QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     ListView_SetItemCountEx(list_, count, 0);
     ArrangeIcons();
 }
@@ -164,7 +148,7 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
         onlyAppended = oldToNew[i] == i;
     if (onlyAppended) {
         // Rows keep their positions, and with them their selection and focus.
-        NoRedraw quiet(list_);
+        QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
         ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
         ArrangeIcons();
         return;
@@ -179,7 +163,7 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
     if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size() &&
         oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
         focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
-    NoRedraw quiet(list_);
+    QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
     ArrangeIcons();
     SetRowStates(selected, focused);
@@ -193,7 +177,7 @@ void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {
     const int oldFocus = FocusedRow();
     const int focused =
         oldFocus >= 0 ? static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]) : -1;
-    NoRedraw quiet(list_);
+    QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     SetRowStates(selected, focused);
 }
 
@@ -223,7 +207,7 @@ std::vector<int> ListAdapter::SelectedRows() const {
 }
 
 void ListAdapter::SelectAll() {
-    NoRedraw quiet(list_);
+    QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
     ArrangeQuietly(list_);
 }

@@ -8,12 +8,14 @@
 #include <windowsx.h>
 
 #include "core/errors.h"
+#include "shelllist/buffered_paint.h"
 #include "shelllist/context_menu.h"
 #include "shelllist/drop_target.h"
 #include "shelllist/list_keys.h"
 #include "shelllist/list_rows.h"
 #include "shelllist/shell_list_impl.h"
 #include "shelllist/shell_text.h"
+#include "winbase/wine.h"
 
 namespace bw {
 
@@ -205,7 +207,13 @@ bool TPTShellList::RouteListViewMessage(UINT message, WPARAM wParam, LPARAM lPar
                 s.autoFillPosted = true;
                 PostMessageW(window_, kMsgAutoFill, 0, 0);
             }
-            return false;
+            if (wParam || !RunningOnWine()) return false;
+            result = PaintBuffered(s.listViewProc, s.adapter.Handle());
+            return true;
+        case WM_ERASEBKGND:
+            if (!ErasedIntoBuffer(s.adapter.Handle())) return false;
+            result = TRUE;
+            return true;
     }
     return false;
 }

@@ -1,0 +1,62 @@
+#include "shelllist/buffered_paint.h"
+
+namespace bw {
+
+namespace {
+
+HWND bufferedList = nullptr;  // the list whose BeginPaint is under way
+
+// The list's own windows (its header, an edit box) keep their pixels: the list view draws
+// its rows in its client area regardless of them and they paint themselves.
+void ExcludeChildren(HWND list, HDC dc) {
+    for (HWND child = GetWindow(list, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child)) continue;
+        RECT place{};
+        GetWindowRect(child, &place);
+        MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&place), 2);
+        ExcludeClipRect(dc, place.left, place.top, place.right, place.bottom);
+    }
+}
+
+}  // namespace
+
+// Wine's list view erases its update region on the window and then draws the rows one by
+// one, 10 to 30 ms for a screen. Wine copies a window's pixels to the screen whenever a
+// thread of the program waits for messages, so the list is seen blank or half drawn in
+// between. Drawn into a bitmap first (its erase, rows and focus rectangle, as they would be
+// drawn on the window) and copied at once, the new rows replace the old ones in one step.
+LRESULT PaintBuffered(WNDPROC original, HWND list) {
+    PAINTSTRUCT paint{};
+    bufferedList = list;
+    HDC window = BeginPaint(list, &paint);
+    bufferedList = nullptr;
+    if (!window) return 0;
+    const RECT area = paint.rcPaint;
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    HDC memory = width > 0 && height > 0 ? CreateCompatibleDC(window) : nullptr;
+    HBITMAP bitmap = memory ? CreateCompatibleBitmap(window, width, height) : nullptr;
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        // The bitmap stands for the update's rectangle, in the list's client coordinates.
+        SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+        CallWindowProcW(original, list, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
+        CallWindowProcW(original, list, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+        ExcludeChildren(list, window);
+        BitBlt(window, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    } else {
+        // Nothing to draw (the list view still does its bookkeeping), or no bitmap to be
+        // had: drawn on the window as the list view does itself.
+        if (width > 0 && height > 0)
+            CallWindowProcW(original, list, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window), 0);
+        CallWindowProcW(original, list, WM_PAINT, reinterpret_cast<WPARAM>(window), 0);
+    }
+    if (memory) DeleteDC(memory);
+    EndPaint(list, &paint);
+    return 0;
+}
+
+bool ErasedIntoBuffer(HWND list) { return list && list == bufferedList; }
+
+}  // namespace bw

@@ -1,0 +1,168 @@
+// A view style change or a new order on a list of many rows, as the user sees it: every
+// row where a list made in that style places it, the selection and the focus kept with
+// the focused row on show, and the window left as a full repaint draws it (its frame and
+// scroll bars, the header and the rows).
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell_list_fixture.h"
+#include "shelllist/shell_text.h"
+
+namespace bwtest {
+namespace {
+
+constexpr int kFiles = 300;
+
+std::wstring FileName(int i) { return L"f" + std::to_wstring(10000 + i) + L".txt"; }
+
+// Each row's place against the first row's: the same whatever the list is scrolled to.
+std::vector<std::pair<LONG, LONG>> Places(HWND view) {
+    std::vector<std::pair<LONG, LONG>> at;
+    RECT first{};
+    ListView_GetItemRect(view, 0, &first, LVIR_BOUNDS);
+    for (int row = 0; row < ListView_GetItemCount(view); ++row) {
+        RECT bounds{};
+        ListView_GetItemRect(view, row, &bounds, LVIR_BOUNDS);
+        at.emplace_back(bounds.left - first.left, bounds.top - first.top);
+    }
+    return at;
+}
+
+// The window's pixels as it has drawn them, frame included.
+std::vector<DWORD> Pixels(HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
+    HDC source = GetWindowDC(window);
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* from = static_cast<const DWORD*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = from[i] & 0xFFFFFF;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(window, source);
+    return pixels;
+}
+
+bool Painted(HWND view) {
+    HWND header = ListView_GetHeader(view);
+    return !GetUpdateRect(view, nullptr, FALSE) &&
+           !(header && GetUpdateRect(header, nullptr, FALSE));
+}
+
+class ViewChangeTest : public ShellListTest {
+protected:
+    void SetUp() override {
+        ShellListTest::SetUp();
+        for (int i = 0; i < kFiles; ++i) MakeFile(At(FileName(i)));
+        ShowRoot();
+        ASSERT_EQ(list.ItemCount(), kFiles);
+    }
+
+    // After a change: the change's paint leaves what a repaint of everything draws.
+    void ExpectFullyRepainted(const char* what) {
+        HWND view = List();
+        ASSERT_TRUE(PumpUntil([&] { return Painted(view); })) << what;
+        const auto shown = Pixels(view);
+        RedrawWindow(view, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_TRUE(PumpUntil([&] { return Painted(view); })) << what;
+        EXPECT_TRUE(Pixels(view) == shown) << what << ": the screen differs from a full repaint";
+    }
+
+    void ExpectSelectionKept(const std::vector<std::wstring>& selected, const std::wstring& focus,
+                             const char* what) {
+        std::vector<int> rows;
+        for (const auto& name : selected) rows.push_back(Row(name));
+        std::sort(rows.begin(), rows.end());
+        EXPECT_EQ(list.SelectedIndices(), rows) << what;
+        ASSERT_EQ(list.FocusedIndex(), Row(focus)) << what;
+        // The focused row is on show, below the header.
+        HWND view = List();
+        RECT client{}, row{};
+        GetClientRect(view, &client);
+        if (HWND header = ListView_GetHeader(view); header && IsWindowVisible(header)) {
+            RECT band{};
+            GetWindowRect(header, &band);
+            MapWindowPoints(nullptr, view, reinterpret_cast<POINT*>(&band), 2);
+            client.top = band.bottom;
+        }
+        ListView_GetItemRect(view, list.FocusedIndex(), &row, LVIR_BOUNDS);
+        RECT shown{};
+        EXPECT_TRUE(IntersectRect(&shown, &client, &row)) << what << ": the focused row is hidden";
+    }
+
+    // The places a list made fresh in `style`, as large as this one, gives the rows.
+    std::vector<std::pair<LONG, LONG>> FreshPlaces(bw::TViewStyle style) {
+        RECT at{};
+        GetWindowRect(list.Handle(), &at);
+        MapWindowPoints(nullptr, host, reinterpret_cast<POINT*>(&at), 2);
+        RECT hostRect{};
+        GetWindowRect(host, &hostRect);
+        bw::TPTShellList fresh;
+        fresh.SetViewStyle(style);
+        fresh.SetIconAutoArrange(true);
+        fresh.Folder.SetPath(bw::ToU16(Root()));
+        HWND other = MakeHostWindow(L"Fresh list", GetWindowLongW(host, GWL_STYLE), hostRect.left,
+                                    hostRect.top, hostRect.right - hostRect.left,
+                                    hostRect.bottom - hostRect.top);
+        std::vector<std::pair<LONG, LONG>> places;
+        if (other &&
+            ShowListIn(other, fresh, at.left, at.top, at.right - at.left, at.bottom - at.top))
+            places = Places(fresh.ListViewHandle());
+        if (other) DestroyWindow(other);
+        return places;
+    }
+};
+
+TEST_F(ViewChangeTest, EachStyleChangeKeepsTheRowsPlacesSelectionAndFocusAndPaintsItAll) {
+    const std::vector<std::wstring> selected = {FileName(3), FileName(250)};
+    list.SetViewStyle(bw::vsIcon);
+    list.SetIconAutoArrange(true);
+    Select(selected);  // the last one focused
+    const struct {
+        bw::TViewStyle style;
+        const char* what;
+    } changes[] = {
+        {bw::vsReport, "icons to details"},          {bw::vsIcon, "details to icons"},
+        {bw::vsSmallIcon, "icons to small icons"},   {bw::vsList, "small icons to list"},
+        {bw::vsReport, "list to details"},           {bw::vsList, "details to list"},
+        {bw::vsSmallIcon, "list to small icons"},    {bw::vsReport, "small icons to details"},
+        {bw::vsSmallIcon, "details to small icons"}, {bw::vsIcon, "small icons to icons"},
+    };
+    for (const auto& change : changes) {
+        list.SetViewStyle(change.style);
+        ExpectSelectionKept(selected, FileName(250), change.what);
+        ExpectFullyRepainted(change.what);
+        EXPECT_EQ(Places(List()), FreshPlaces(change.style)) << change.what;
+    }
+}
+
+TEST_F(ViewChangeTest, ASortKeepsSelectionAndFocusOnShowAndPaintsItAll) {
+    list.SetViewStyle(bw::vsReport);
+    const std::vector<std::wstring> selected = {FileName(7), FileName(20)};
+    Select(selected);
+    ClickHeader(0);  // names descending: the focused row moves far down
+    ExpectSelectionKept(selected, FileName(20), "reversed");
+    ExpectFullyRepainted("reversed");
+    ClickHeader(0);
+    ExpectSelectionKept(selected, FileName(20), "back");
+    ExpectFullyRepainted("back");
+}
+
+}  // namespace
+}  // namespace bwtest
