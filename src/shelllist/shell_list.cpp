@@ -61,21 +61,30 @@ HWND EditBoxOf(HWND view) {
 
 // The folder's items that pass the filter text (its masks searched in `directory`).
 Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& directory,
-                       std::u16string_view filterText, bool nonFileSystem) {
+                       std::u16string_view filterText, bool nonFileSystem, bool nameOrder = false) {
     QuietDriveErrors quiet;
     const FilterSet filter(directory, filterText);
-    return EnumerateFolder(folder, owner, filter, nonFileSystem);
+    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder);
 }
 
 }  // namespace
 
-std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
-                                                  const KeyBlock* keys) {
+bool TPTShellList::Impl::SortsByOwnColumn() const {
     const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     const bool ownDetail = column.kind == ColumnSpec::Size || column.kind == ColumnSpec::Type ||
                            column.kind == ColumnSpec::Modified;
-    if (ownDetail && RunningOnWine())
+    return ownDetail && RunningOnWine();
+}
+
+bool TPTShellList::Impl::SortUsesNameOrder() const {
+    return SortsByOwnColumn() || look.Columns()[static_cast<std::size_t>(sortColumn)].shellColumn == 0;
+}
+
+std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
+                                                  const KeyBlock* keys) {
+    if (SortsByOwnColumn())
         return SortByOwnColumn(items, folder, look, sortColumn, sortDescending, keys);
+    const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     return SortItems(items, folder, column.shellColumn, sortDescending, fresh, keys);
 }
 
@@ -190,7 +199,8 @@ void TPTShellList::Fill() {
     }
 
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                                   (options_ & ptsloNonFilesystemAncestors) != 0);
+                                   (options_ & ptsloNonFilesystemAncestors) != 0,
+                                   s.SortUsesNameOrder());
     s.items = std::move(found.items);
     s.ids = std::move(found.ids);
     if (FAILED(found.endError)) {

@@ -109,6 +109,44 @@ TEST(Model, SortsKeepTheFoldersOwnOrderBothWays) {
     }
 }
 
+// A listing large enough that its cheap order is made in parts and merged: the folder's
+// own order all the same, whether the order was made while the listing was read or
+// afterwards, and case variants (equal to the folder) in the order they were listed.
+TEST(Model, ALargeListingSortsInTheFoldersOwnOrder) {
+    FakeFolder folder;
+    unsigned seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    static const wchar_t* kWords[] = {L"Report", L"report", L"Invoice", L"\u00c4rger", L"scan",
+                                      L"Scan", L"_draft", L"Notes"};
+    for (int i = 0; i < 40000; ++i) {
+        std::wstring name = kWords[next() % 8];
+        name += L' ' + std::to_wstring(next() % 5000) + (next() % 2 ? L".TXT" : L".txt");
+        folder.Add(name, next() % 50 == 0);
+    }
+    const bw::Enumeration first = List(folder);
+    const std::vector<bw::ShellItem>& listedOrder = first.items;
+    std::vector<std::wstring> expected = NamesOf(listedOrder);
+    {
+        std::vector<std::size_t> at(listedOrder.size());
+        for (std::size_t i = 0; i < at.size(); ++i) at[i] = i;
+        std::stable_sort(at.begin(), at.end(), [&](std::size_t a, std::size_t b) {
+            return static_cast<short>(HRESULT_CODE(
+                       folder.CompareIDs(0, listedOrder[a].id, listedOrder[b].id))) < 0;
+        });
+        std::vector<std::wstring> sorted;
+        for (std::size_t i : at) sorted.push_back(expected[i]);
+        expected = std::move(sorted);
+    }
+    for (bool whileRead : {false, true}) {
+        auto listed = bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(), true, whileRead);
+        EXPECT_EQ(listed.keys.nameOrder.size(), whileRead ? listed.items.size() : 0u);
+        folder.compareCalls = 0;
+        bw::SortItems(listed.items, &folder, 0, false, true, &listed.keys);
+        EXPECT_EQ(NamesOf(listed.items), expected) << (whileRead ? "while read" : "afterwards");
+        EXPECT_LT(folder.compareCalls, 41000) << "about one comparison an item";
+    }
+}
+
 TEST(Model, ASortReturnsWhereEachItemCameFrom) {
     FakeFolder folder;
     for (const wchar_t* name : {L"c", L"a", L"b"}) folder.Add(name);
@@ -176,6 +214,10 @@ TEST(Model, TheFilterPassesFoldersAndTheFilesItsMasksFind) {
     const auto found =
         bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, u"*.TXT;*.zz"), true);
     EXPECT_EQ(NamesOf(found.items), (std::vector<std::wstring>{L"a.txt", L"sub"}));
+    // The keys the filter asked for are the kept items' own, in their order.
+    ASSERT_EQ(found.keys.size(), 2u);
+    EXPECT_EQ(std::wstring(found.keys[1]), L"sub");
+    EXPECT_EQ(found.items[1].keyHash, bw::KeyHashOf(L"sub"));
     for (const char16_t* everything : {u"*", u"*.*"})
         EXPECT_EQ(bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, everything), true)
                       .items.size(),
