@@ -17,6 +17,7 @@
 #include "shelllist/com_ptr.h"
 #include "shelllist/packed_ids.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_name_compare.h"
 
 namespace bw {
 
@@ -340,7 +341,11 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
 void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
                   IShellFolder* folder, int column, bool descending) {
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
+    const WineNameCompare byWineName(column == 0 ? folder : nullptr);
     RunSort(order, [&](std::size_t a, std::size_t b) {
+        int wineSign = 0;
+        if (byWineName.Compare(items[a].id, items[b].id, wineSign))
+            return descending ? wineSign > 0 : wineSign < 0;
         const HRESULT hr = folder->CompareIDs(how, items[a].id, items[b].id);
         if (FAILED(hr)) return false;
         const short sign = static_cast<short>(HRESULT_CODE(hr));
