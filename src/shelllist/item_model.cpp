@@ -340,12 +340,9 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
 // Sorts `order` (positions in items) by the folder's comparison of `column`.
 void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
                   IShellFolder* folder, int column, bool descending) {
+    if (column == 0 && SortByWineName(order, items, folder, descending)) return;
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
-    const WineNameCompare byWineName(column == 0 ? folder : nullptr);
     RunSort(order, [&](std::size_t a, std::size_t b) {
-        int wineSign = 0;
-        if (byWineName.Compare(items[a].id, items[b].id, wineSign))
-            return descending ? wineSign > 0 : wineSign < 0;
         const HRESULT hr = folder->CompareIDs(how, items[a].id, items[b].id);
         if (FAILED(hr)) return false;
         const short sign = static_cast<short>(HRESULT_CODE(hr));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/shell_run_sort.h"
 #include "shell_list_fixture.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/id_list.h"
@@ -115,6 +116,53 @@ TEST_F(WineNameCompareTest, GivesTheSignsOfWinesFileSystemFolderAndDesktop) {
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
 }
 
+// The sort in parts gives exactly what a stable sort by the folder's own comparison gives,
+// both ways, items the folder holds equal (names that are question marks in ANSI) kept in
+// the order they came in; on a folder in several parts and on the Desktop, whose own items
+// the folder compares.
+TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
+    const std::wstring many = At(L"many");
+    MakeDir(many);
+    unsigned seed = 777;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    static const wchar_t* kStems[] = {L"Report",     L"report", L"\u65e5\u672c", L"\u4e2d\u56fd",
+                                      L"\u00c4rger", L"_x",     L"Scan",         L"b"};
+    for (int i = 0; i < 800; ++i) {
+        const std::wstring name = std::wstring(kStems[next() % 8]) + L" " +
+                                  std::to_wstring(next() % 200) + L"." + std::to_wstring(i);
+        if (i % 37 == 0)
+            MakeDir(many + L"\\" + name);
+        else
+            MakeFile(many + L"\\" + name);
+    }
+    MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
+    MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
+    for (const std::wstring& path : {many, std::wstring()}) {
+        auto folder = Bind(path);
+        ASSERT_TRUE(folder);
+        const auto ids = Items(folder.Get());
+        ASSERT_GE(ids.size(), path.empty() ? 3u : 800u);
+        std::vector<bw::ShellItem> items(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) items[i].id = ids[i].Get();
+        for (bool descending : {false, true}) {
+            std::vector<std::size_t> expected(items.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+            std::vector<std::size_t> order = expected;
+            bw::RunSort(expected, [&](std::size_t a, std::size_t b) {
+                const HRESULT hr = folder->CompareIDs(0, items[a].id, items[b].id);
+                const short sign = static_cast<short>(HRESULT_CODE(hr));
+                return descending ? sign > 0 : sign < 0;
+            });
+            // Parts of 150 items: the four parts the sort makes at most.
+            ASSERT_TRUE(bw::SortByWineName(order, items, folder.Get(), descending, 150));
+            EXPECT_EQ(order, expected)
+                << (path.empty() ? "Desktop" : "folder") << (descending ? ", descending" : "");
+        }
+    }
+    DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
+    DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
+}
+
 TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
     // My Computer is Wine's folder too, but not one whose comparison this makes.
     PIDLIST_ABSOLUTE computer = nullptr;
@@ -130,6 +178,10 @@ TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
     const bw::WineNameCompare compare(drives.Get());
     int sign = 0;
     EXPECT_FALSE(compare.Compare(items.front().Get(), items.back().Get(), sign));
+    std::vector<bw::ShellItem> listed(1);
+    listed[0].id = items.front().Get();
+    std::vector<std::size_t> order{0};
+    EXPECT_FALSE(bw::SortByWineName(order, listed, drives.Get(), false));
 }
 
 }  // namespace
