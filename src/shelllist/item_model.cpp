@@ -109,7 +109,7 @@ std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, con
 }  // namespace
 
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
-                            bool nonFileSystem, bool nameOrder) {
+                            bool nonFileSystem, bool nameOrder, bool withKeys) {
     Enumeration result;
     PackedIds found;
     {
@@ -153,20 +153,22 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // The enumerator is gone. The names are asked for and ordered while the identifier
     // lists are still packed; the listing is kept as long as the folder is shown, so it
     // gets no room to spare.
-    const bool named = result.keys.size() == found.size();
+    const bool askNames = withKeys && result.keys.size() != found.size();
     // A name is held in its identifier list, so the lists' sizes bound the room: reserved
     // and not yet used, it takes no memory.
-    if (!named) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
+    if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
     result.items.resize(found.size());
     std::size_t at = 0;
     found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
         ShellItem& item = result.items[at++];
         item.attributes = attributes;
-        if (!named) result.keys.Add(ItemKey(folder, id));
+        if (askNames) result.keys.Add(ItemKey(folder, id));
     });
-    for (std::size_t i = 0; i < result.items.size(); ++i)
-        result.items[i].keyHash = KeyHashOf(result.keys[i]);
-    if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+    if (result.keys.size() == result.items.size()) {
+        for (std::size_t i = 0; i < result.items.size(); ++i)
+            result.items[i].keyHash = KeyHashOf(result.keys[i]);
+        if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+    }
     at = 0;
     found.Drain([&](PCUITEMID_CHILD id, SFGAOF) { result.items[at++].id = result.ids.Add(id); });
     return result;
@@ -413,21 +415,72 @@ struct RefreshKeyHash {
     std::size_t operator()(const RefreshKey& key) const { return key.hash; }
 };
 
+// An identifier list compared byte for byte.
+struct SameId {
+    std::uint32_t hash;
+    PCUITEMID_CHILD id;
+    UINT size;
+
+    static SameId Of(PCUITEMID_CHILD id) {
+        const UINT size = ILGetSize(id);
+        return {HashKey(reinterpret_cast<const unsigned char*>(id), size), id, size};
+    }
+    bool operator==(const SameId& other) const {
+        return hash == other.hash && size == other.size && std::memcmp(id, other.id, size) == 0;
+    }
+};
+
+struct SameIdHash {
+    std::size_t operator()(const SameId& key) const { return key.hash; }
+};
+
 }  // namespace
 
 std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
                                       Enumeration latest, IShellFolder* folder) {
     std::vector<ShellItem>& found = latest.items;
+    const bool named = latest.keys.size() == found.size();
+    // First the items whose identifier list is the listed one byte for byte: the same item
+    // under the same name, with no name to ask.
+    KeyDiff diff;
+    {
+        std::vector<SameId> listedSame, foundSame;
+        listedSame.reserve(listed.size());
+        foundSame.reserve(found.size());
+        for (const auto& item : listed) listedSame.push_back(SameId::Of(item.id));
+        for (const auto& item : found) foundSame.push_back(SameId::Of(item.id));
+        diff = DiffKeys<SameId, SameIdHash>(listedSame, foundSame);
+    }
+    // Then the rest by their keys.
+    std::vector<std::size_t> restListed, restFound = std::move(diff.added);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (diff.matchOfListed[i] == KeyDiff::kGone) restListed.push_back(i);
+    KeyBlock asked;
+    if (!named) {
+        for (std::size_t j : restFound) {
+            asked.Add(ItemKey(folder, found[j]));
+            found[j].keyHash = KeyHashOf(asked[asked.size() - 1]);
+        }
+    }
     std::vector<RefreshKey> listedKeys, foundKeys;
-    listedKeys.reserve(listed.size());
-    foundKeys.reserve(found.size());
-    for (const auto& item : listed)
-        listedKeys.push_back({item.keyHash, item.id, {}, false, folder});
-    for (std::size_t j = 0; j < found.size(); ++j)
-        foundKeys.push_back({found[j].keyHash, found[j].id, latest.keys[j], true, folder});
-    const KeyDiff diff = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
+    listedKeys.reserve(restListed.size());
+    foundKeys.reserve(restFound.size());
+    for (std::size_t i : restListed)
+        listedKeys.push_back({listed[i].keyHash, listed[i].id, {}, false, folder});
+    for (std::size_t k = 0; k < restFound.size(); ++k) {
+        const std::size_t j = restFound[k];
+        foundKeys.push_back({found[j].keyHash, found[j].id, named ? latest.keys[j] : asked[k], true,
+                             folder});
+    }
+    const KeyDiff byKey = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
+    for (std::size_t k = 0; k < restListed.size(); ++k)
+        if (byKey.matchOfListed[k] != KeyDiff::kGone)
+            diff.matchOfListed[restListed[k]] = restFound[byKey.matchOfListed[k]];
+    diff.added.clear();
+    for (std::size_t k : byKey.added) diff.added.push_back(restFound[k]);
     listedKeys = {};
     foundKeys = {};
+    asked.clear();
     latest.keys.clear();
 
     std::vector<std::size_t> newPosition(listed.size(), KeyDiff::kGone);

@@ -61,10 +61,11 @@ HWND EditBoxOf(HWND view) {
 
 // The folder's items that pass the filter text (its masks searched in `directory`).
 Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& directory,
-                       std::u16string_view filterText, bool nonFileSystem, bool nameOrder = false) {
+                       std::u16string_view filterText, bool nonFileSystem, bool nameOrder,
+                       bool withKeys = true) {
     QuietDriveErrors quiet;
     const FilterSet filter(directory, filterText);
-    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder);
+    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys);
 }
 
 }  // namespace
@@ -224,7 +225,7 @@ void TPTShellList::Refresh() {
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                                   (options_ & ptsloNonFilesystemAncestors) != 0);
+                                   (options_ & ptsloNonFilesystemAncestors) != 0, false, false);
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
     const auto oldToNew = MergeRefresh(s.items, s.ids, std::move(found), folder_.Get());
     s.renamedIds.Clear();  // every item took the identifier just listed

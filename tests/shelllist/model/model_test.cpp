@@ -199,6 +199,31 @@ TEST(Model, ARefreshOfAnUnchangedFolderChangesNothing) {
     for (std::size_t i = 0; i < oldToNew.size(); ++i) EXPECT_EQ(oldToNew[i], i);
 }
 
+// A refresh asks the names only of the items it cannot pair by their identifier lists:
+// the one written anew (and, to confirm the pair, its listed twin) and the new one.
+TEST(Model, ARefreshAsksOnlyTheNamesOfChangedItems) {
+    FakeFolder folder;
+    for (int i = 0; i < 50; ++i) folder.Add(L"f" + std::to_wstring(i));
+    bw::Enumeration first = List(folder);
+    bw::IdPool ids = std::move(first.ids);
+    std::vector<bw::ShellItem> items = std::move(first.items);
+    folder.Renew(L"f7");
+    folder.Remove(L"f9");
+    folder.Add(L"new");
+    folder.nameCalls = 0;
+    auto again = bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(), true, false, false);
+    EXPECT_EQ(folder.nameCalls, 0) << "a listing without keys asks no name";
+    const auto oldToNew = bw::MergeRefresh(items, ids, std::move(again), &folder);
+    EXPECT_EQ(folder.nameCalls, 3);
+    ASSERT_EQ(items.size(), 50u);
+    EXPECT_EQ(oldToNew[7], 7u) << "written anew, it keeps its place";
+    EXPECT_EQ(oldToNew[9], bw::KeyDiff::kGone);
+    EXPECT_EQ(FakeFolder::NameOf(items.back().id), L"new");
+    EXPECT_EQ(items.back().keyHash, bw::KeyHashOf(L"new"));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(MakeFakeIdMatches(folder.Items()[i], items[i].id)) << i;
+}
+
 // The filter searches the real directory, and applies to the folder's items by file name.
 TEST(Model, TheFilterPassesFoldersAndTheFilesItsMasksFind) {
     const std::wstring dir = L"C:\\bwmodel";
