@@ -35,8 +35,9 @@ private:
 
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
-// by side. False, with nothing done, where the folder is not one WineNameCompare works for.
+// by side (a thread of its own costs Wine about a megabyte, more than a part of fewer
+// items saves). False, with nothing done, where the folder is not one WineNameCompare works for.
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart = 8192);
+                    IShellFolder* folder, bool descending, std::size_t perPart = 32768);
 
 }  // namespace bw
