@@ -15,7 +15,9 @@
 #include "core/shell_key_diff.h"
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
+#include "shelllist/packed_ids.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_name_compare.h"
 
 namespace bw {
 
@@ -76,8 +78,12 @@ void IdPool::Clear() {
     committed_ = used_ = 0;
 }
 
+std::wstring ItemKey(IShellFolder* folder, PCUITEMID_CHILD id) {
+    return DisplayNameOf(folder, id, SHGDN_INFOLDER | SHGDN_FORPARSING);
+}
+
 std::wstring ItemKey(IShellFolder* folder, const ShellItem& item) {
-    return DisplayNameOf(folder, item.id, SHGDN_INFOLDER | SHGDN_FORPARSING);
+    return ItemKey(folder, item.id);
 }
 
 std::uint32_t KeyHashOf(std::wstring_view key) { return HashKey(key.data(), key.size()); }
@@ -87,53 +93,84 @@ void KeyBlock::Add(std::wstring_view key) {
     ends_.push_back(static_cast<std::uint32_t>(chars_.size()));
 }
 
+void KeyBlock::Reserve(std::size_t keys, std::size_t chars) {
+    ends_.reserve(keys);
+    chars_.reserve(chars);
+}
+
 void KeyBlock::clear() {
+    nameOrder = {};
     chars_ = {};
     ends_ = {};
 }
 
-Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
-                            bool nonFileSystem) {
-    ComPtr<IEnumIDList> walk;
-    // EnumObjects may succeed with S_FALSE and no enumerator: nothing to list then.
-    const HRESULT started = folder->EnumObjects(
-        owner, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN, walk.Put());
-    if (FAILED(started) || !walk) throw Abort();
+namespace {
+std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, const KeyBlock& keys);
+}  // namespace
 
+Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
+                            bool nonFileSystem, bool nameOrder, bool withKeys) {
     Enumeration result;
-    for (;;) {
-        PITEMID_CHILD batch[256];
-        ULONG fetched = 0;
-        const HRESULT hr = walk->Next(256, batch, &fetched);
-        // Owned at once, so nothing of the batch leaks whatever happens below.
-        std::vector<ChildIdList> owned;
-        owned.reserve(fetched);
-        for (ULONG i = 0; i < fetched; ++i) owned.push_back(ChildIdList::Adopt(batch[i]));
-        for (const auto& id : owned) {
-            ShellItem item;
-            PCUITEMID_CHILD child = id.Get();
-            if (!child) continue;
-            SFGAOF attributes = kListedAttributes;
-            if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
-            item.attributes = attributes & kListedAttributes;
-            if (!nonFileSystem && !(item.attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)))
-                continue;
-            const std::wstring key = DisplayNameOf(folder, child, SHGDN_INFOLDER | SHGDN_FORPARSING);
-            if (!filter.Passes(item.IsFolder(), key)) continue;
-            item.keyHash = KeyHashOf(key);
-            item.id = result.ids.Add(child);
-            result.items.push_back(std::move(item));
-            result.keys.Add(key);
+    PackedIds found;
+    {
+        ComPtr<IEnumIDList> walk;
+        // EnumObjects may succeed with S_FALSE and no enumerator: nothing to list then.
+        const HRESULT started = folder->EnumObjects(
+            owner, SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN, walk.Put());
+        if (FAILED(started) || !walk) throw Abort();
+        for (;;) {
+            PITEMID_CHILD batch[256];
+            ULONG fetched = 0;
+            const HRESULT hr = walk->Next(256, batch, &fetched);
+            // Owned at once, so nothing of the batch leaks whatever happens below.
+            std::vector<ChildIdList> owned;
+            owned.reserve(fetched);
+            for (ULONG i = 0; i < fetched; ++i) owned.push_back(ChildIdList::Adopt(batch[i]));
+            for (const auto& id : owned) {
+                PCUITEMID_CHILD child = id.Get();
+                if (!child) continue;
+                SFGAOF attributes = kListedAttributes;
+                if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
+                attributes &= kListedAttributes;
+                if (!nonFileSystem && !(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)))
+                    continue;
+                // The names are asked for once the enumerator is gone, unless the filter
+                // needs them now.
+                if (filter.Active()) {
+                    const std::wstring key = ItemKey(folder, child);
+                    if (!filter.Passes((attributes & SFGAO_FOLDER) != 0, key)) continue;
+                    result.keys.Add(key);
+                }
+                found.Add(child, attributes);
+            }
+            if (FAILED(hr)) {
+                result.endError = hr;
+                break;
+            }
+            if (hr != S_OK || fetched == 0) break;
         }
-        if (FAILED(hr)) {
-            result.endError = hr;
-            break;
-        }
-        if (hr != S_OK || fetched == 0) break;
     }
-    // The listing is kept as long as the folder is shown: no room to spare.
-    if (result.items.capacity() - result.items.size() > result.items.size() / 16)
-        result.items.shrink_to_fit();
+    // The enumerator is gone. The names are asked for and ordered while the identifier
+    // lists are still packed; the listing is kept as long as the folder is shown, so it
+    // gets no room to spare.
+    const bool askNames = withKeys && result.keys.size() != found.size();
+    // A name is held in its identifier list, so the lists' sizes bound the room: reserved
+    // and not yet used, it takes no memory.
+    if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
+    result.items.resize(found.size());
+    std::size_t at = 0;
+    found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
+        ShellItem& item = result.items[at++];
+        item.attributes = attributes;
+        if (askNames) result.keys.Add(ItemKey(folder, id));
+    });
+    if (result.keys.size() == result.items.size()) {
+        for (std::size_t i = 0; i < result.items.size(); ++i)
+            result.items[i].keyHash = KeyHashOf(result.keys[i]);
+        if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+    }
+    at = 0;
+    found.Drain([&](PCUITEMID_CHILD id, SFGAOF) { result.items[at++].id = result.ids.Add(id); });
     return result;
 }
 
@@ -147,12 +184,17 @@ struct SortKeys {
     std::vector<std::uint32_t> start;
     std::vector<std::size_t> order;
 
+    struct Key {
+        const unsigned char* bytes;
+        std::size_t length;
+    };
+    Key KeyOf(std::size_t k) const { return {keys.data() + start[k], start[k + 1] - start[k]}; }
+    bool Less(std::size_t a, std::size_t b) const { return KeyLess(KeyOf(a), KeyOf(b)); }
+
     // By the bytes of the keys; a key that is the beginning of another comes first.
-    bool Less(std::size_t a, std::size_t b) const {
-        const std::size_t lengthA = start[a + 1] - start[a], lengthB = start[b + 1] - start[b];
-        const int byBytes =
-            std::memcmp(keys.data() + start[a], keys.data() + start[b], std::min(lengthA, lengthB));
-        return byBytes != 0 ? byBytes < 0 : lengthA < lengthB;
+    static bool KeyLess(Key a, Key b) {
+        const int byBytes = std::memcmp(a.bytes, b.bytes, std::min(a.length, b.length));
+        return byBytes != 0 ? byBytes < 0 : a.length < b.length;
     }
 };
 
@@ -161,7 +203,11 @@ SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std
                       const KeyBlock& names, std::size_t from, std::size_t to) {
     constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
     SortKeys made;
-    made.keys.reserve((to - from) * 48);
+    // A key takes two to three bytes a character; room reserved and not used takes no
+    // memory, while a vector that has to grow holds two copies for a moment.
+    std::size_t room = 0;
+    for (std::size_t i = from; i < to; ++i) room += 4 * names[i].size() + 16;
+    made.keys.reserve(room);
     made.start.reserve(to - from + 1);
     unsigned char stack[512];
     for (std::size_t i = from; i < to; ++i) {
@@ -191,16 +237,18 @@ SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std
     return made;
 }
 
-// The keys of all the names, in order: a large folder's in parts side by side, since the
-// locale's mapping costs one to two microseconds a name, then the parts merged.
-SortKeys SortedKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
-                    const KeyBlock& names) {
+// The positions of all the names in the order of their sort keys: a large folder's keys
+// made in parts side by side, since the locale's mapping costs one to two microseconds a
+// name, and the parts' orders merged.
+std::vector<std::size_t> SortedKeyOrder(const std::vector<ShellItem>& items,
+                                        const std::vector<std::size_t>& which,
+                                        const KeyBlock& names) {
     const std::size_t n = which.size();
     constexpr std::size_t kPerPart = 16384;
     const std::size_t parts =
         std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
                                 (n + kPerPart - 1) / kPerPart);
-    if (parts <= 1) return MakeSortKeys(items, which, names, 0, n);
+    if (parts <= 1) return MakeSortKeys(items, which, names, 0, n).order;
     std::vector<SortKeys> made(parts);
     std::vector<std::thread> helpers;
     std::exception_ptr failed;
@@ -223,33 +271,27 @@ SortKeys SortedKeys(const std::vector<ShellItem>& items, const std::vector<std::
     for (auto& helper : helpers) helper.join();
     if (failed) std::rethrow_exception(failed);
 
-    SortKeys all;
-    std::size_t bytes = 0;
-    for (const auto& part : made) bytes += part.keys.size();
-    all.keys.reserve(bytes);
-    all.start.reserve(n + 1);
-    all.order.reserve(n);
-    std::vector<std::size_t> runEnds;
-    for (auto& part : made) {
-        const auto offset = static_cast<std::uint32_t>(all.keys.size());
-        const std::size_t first = all.start.size();
-        for (std::size_t k = 0; k + 1 < part.start.size(); ++k)
-            all.start.push_back(offset + part.start[k]);
-        for (std::size_t k : part.order) all.order.push_back(first + k);
-        all.keys.insert(all.keys.end(), part.keys.begin(), part.keys.end());
-        runEnds.push_back(all.order.size());
-        part = {};
+    // The parts' orders merged by their keys where they are, without copying them.
+    std::vector<std::size_t> firstOf;
+    std::vector<std::size_t> order;
+    order.reserve(n);
+    for (const auto& part : made) {
+        firstOf.push_back(order.size());
+        for (std::size_t k : part.order) order.push_back(firstOf.back() + k);
     }
-    all.start.push_back(static_cast<std::uint32_t>(all.keys.size()));
+    auto key = [&](std::size_t at) {
+        std::size_t part = made.size() - 1;
+        while (firstOf[part] > at) --part;
+        return made[part].KeyOf(at - firstOf[part]);
+    };
     // Each part is in order; merging neighbours keeps equal keys in the order of the names.
-    auto less = [&](std::size_t a, std::size_t b) { return all.Less(a, b); };
-    std::size_t sorted = runEnds.front();
-    for (std::size_t k = 1; k < runEnds.size(); ++k) {
-        std::inplace_merge(all.order.begin(), all.order.begin() + static_cast<long>(sorted),
-                           all.order.begin() + static_cast<long>(runEnds[k]), less);
-        sorted = runEnds[k];
+    auto less = [&](std::size_t a, std::size_t b) { return SortKeys::KeyLess(key(a), key(b)); };
+    auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(i); };
+    for (std::size_t part = 1; part < made.size(); ++part) {
+        const std::size_t end = part + 1 < made.size() ? firstOf[part + 1] : order.size();
+        std::inplace_merge(order.begin(), at(firstOf[part]), at(end), less);
     }
-    return all;
+    return order;
 }
 
 // A cheap first order close to what folders answer for their name column: folders first,
@@ -258,14 +300,17 @@ SortKeys SortedKeys(const std::vector<ShellItem>& items, const std::vector<std::
 // order, `names` their names in the same order.
 std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
                                      const std::vector<std::size_t>& which, const KeyBlock& names) {
-    std::vector<std::size_t> order = SortedKeys(items, which, names).order;
+    std::vector<std::size_t> order = SortedKeyOrder(items, which, names);
     for (std::size_t& at : order) at = which[at];
     return order;
 }
 
-}  // namespace
-
-namespace {
+// The cheap order of a fresh listing, all of whose keys are known.
+std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, const KeyBlock& keys) {
+    std::vector<std::size_t> all(items.size());
+    std::iota(all.begin(), all.end(), std::size_t{0});
+    return OrderByName(items, all, keys);
+}
 
 bool AllRanked(const std::vector<ShellItem>& items) {
     return std::all_of(items.begin(), items.end(),
@@ -277,11 +322,9 @@ bool AllRanked(const std::vector<ShellItem>& items) {
 // folder's comparison has two runs to merge.
 std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, IShellFolder* folder,
                                         const KeyBlock* keys) {
-    if (keys && keys->size() == items.size()) {
-        std::vector<std::size_t> all(items.size());
-        std::iota(all.begin(), all.end(), std::size_t{0});
-        return OrderByName(items, all, *keys);
-    }
+    if (keys && keys->size() == items.size())
+        return keys->nameOrder.size() == items.size() ? keys->nameOrder
+                                                      : FreshNameOrder(items, *keys);
     std::vector<std::size_t> order, unranked;
     for (std::size_t i = 0; i < items.size(); ++i)
         (items[i].nameRank != ShellItem::kNoRank ? order : unranked).push_back(i);
@@ -299,6 +342,7 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
 // Sorts `order` (positions in items) by the folder's comparison of `column`.
 void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
                   IShellFolder* folder, int column, bool descending) {
+    if (column == 0 && SortByWineName(order, items, folder, descending)) return;
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {
         const HRESULT hr = folder->CompareIDs(how, items[a].id, items[b].id);
@@ -371,21 +415,72 @@ struct RefreshKeyHash {
     std::size_t operator()(const RefreshKey& key) const { return key.hash; }
 };
 
+// An identifier list compared byte for byte.
+struct SameId {
+    std::uint32_t hash;
+    PCUITEMID_CHILD id;
+    UINT size;
+
+    static SameId Of(PCUITEMID_CHILD id) {
+        const UINT size = ILGetSize(id);
+        return {HashKey(reinterpret_cast<const unsigned char*>(id), size), id, size};
+    }
+    bool operator==(const SameId& other) const {
+        return hash == other.hash && size == other.size && std::memcmp(id, other.id, size) == 0;
+    }
+};
+
+struct SameIdHash {
+    std::size_t operator()(const SameId& key) const { return key.hash; }
+};
+
 }  // namespace
 
 std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
                                       Enumeration latest, IShellFolder* folder) {
     std::vector<ShellItem>& found = latest.items;
+    const bool named = latest.keys.size() == found.size();
+    // First the items whose identifier list is the listed one byte for byte: the same item
+    // under the same name, with no name to ask.
+    KeyDiff diff;
+    {
+        std::vector<SameId> listedSame, foundSame;
+        listedSame.reserve(listed.size());
+        foundSame.reserve(found.size());
+        for (const auto& item : listed) listedSame.push_back(SameId::Of(item.id));
+        for (const auto& item : found) foundSame.push_back(SameId::Of(item.id));
+        diff = DiffKeys<SameId, SameIdHash>(listedSame, foundSame);
+    }
+    // Then the rest by their keys.
+    std::vector<std::size_t> restListed, restFound = std::move(diff.added);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+        if (diff.matchOfListed[i] == KeyDiff::kGone) restListed.push_back(i);
+    KeyBlock asked;
+    if (!named) {
+        for (std::size_t j : restFound) {
+            asked.Add(ItemKey(folder, found[j]));
+            found[j].keyHash = KeyHashOf(asked[asked.size() - 1]);
+        }
+    }
     std::vector<RefreshKey> listedKeys, foundKeys;
-    listedKeys.reserve(listed.size());
-    foundKeys.reserve(found.size());
-    for (const auto& item : listed)
-        listedKeys.push_back({item.keyHash, item.id, {}, false, folder});
-    for (std::size_t j = 0; j < found.size(); ++j)
-        foundKeys.push_back({found[j].keyHash, found[j].id, latest.keys[j], true, folder});
-    const KeyDiff diff = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
+    listedKeys.reserve(restListed.size());
+    foundKeys.reserve(restFound.size());
+    for (std::size_t i : restListed)
+        listedKeys.push_back({listed[i].keyHash, listed[i].id, {}, false, folder});
+    for (std::size_t k = 0; k < restFound.size(); ++k) {
+        const std::size_t j = restFound[k];
+        foundKeys.push_back({found[j].keyHash, found[j].id, named ? latest.keys[j] : asked[k], true,
+                             folder});
+    }
+    const KeyDiff byKey = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
+    for (std::size_t k = 0; k < restListed.size(); ++k)
+        if (byKey.matchOfListed[k] != KeyDiff::kGone)
+            diff.matchOfListed[restListed[k]] = restFound[byKey.matchOfListed[k]];
+    diff.added.clear();
+    for (std::size_t k : byKey.added) diff.added.push_back(restFound[k]);
     listedKeys = {};
     foundKeys = {};
+    asked.clear();
     latest.keys.clear();
 
     std::vector<std::size_t> newPosition(listed.size(), KeyDiff::kGone);

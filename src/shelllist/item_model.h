@@ -100,6 +100,7 @@ struct ShellItem {
 };
 
 // The item's key: its parsing name in its folder.
+std::wstring ItemKey(IShellFolder* folder, PCUITEMID_CHILD id);
 std::wstring ItemKey(IShellFolder* folder, const ShellItem& item);
 std::uint32_t KeyHashOf(std::wstring_view key);
 
@@ -108,12 +109,18 @@ std::uint32_t KeyHashOf(std::wstring_view key);
 class KeyBlock {
 public:
     void Add(std::wstring_view key);
+    // Room for the keys of these items.
+    void Reserve(std::size_t keys, std::size_t chars);
     std::size_t size() const { return ends_.size(); }
     std::wstring_view operator[](std::size_t i) const {
         const std::uint32_t start = i == 0 ? 0 : ends_[i - 1];
         return {chars_.data() + start, ends_[i] - start};
     }
     void clear();
+
+    // The keys' positions in the cheap order by name (see SortItems), where it was made
+    // while the listing was read; otherwise empty.
+    std::vector<std::size_t> nameOrder;
 
 private:
     std::vector<wchar_t> chars_;
@@ -130,9 +137,12 @@ struct Enumeration {
 
 // Lists the folder's folders and non-folders, hidden ones included, keeping the items that
 // pass the filter (and, without `nonFileSystem`, only file-system items and their
-// ancestors). Raises bw::Abort when the enumeration cannot start.
+// ancestors). With `nameOrder` the keys come with their cheap order by name, made before
+// the identifier lists take their full room. Without `withKeys` the names are not asked
+// (no keys, no hashes) unless the filter needs them: for MergeRefresh, which asks only
+// those it needs. Raises bw::Abort when the enumeration cannot start.
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
-                            bool nonFileSystem);
+                            bool nonFileSystem, bool nameOrder = false, bool withKeys = true);
 
 // Puts the items in a new order: order[i] is the position of the item that goes to i.
 void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order);
@@ -154,8 +164,10 @@ void RankByName(std::vector<ShellItem>& items, IShellFolder* folder,
                 const KeyBlock* keys = nullptr);
 
 // Merges a new listing into the listed items: the items that are gone are removed and the
-// new ones appended at the end, unsorted. Items pair by their exact key (`folder` is asked
-// for a listed item's key where its hash matches but its identifier changed). Kept items
+// new ones appended at the end, unsorted. Items pair by the same identifier list, or else
+// by their exact key (`folder` is asked for the keys the listing lacks of the items not
+// paired so, and for a listed item's key where its hash matches but its identifier
+// changed). Kept items
 // take the fresh identifier. Returns, for each old position, the new one (or
 // KeyDiff::kGone). Afterwards every listed item's identifier is in `listedIds`, which took
 // over the new listing's pool: what `listedIds` held before is gone.

@@ -61,21 +61,31 @@ HWND EditBoxOf(HWND view) {
 
 // The folder's items that pass the filter text (its masks searched in `directory`).
 Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& directory,
-                       std::u16string_view filterText, bool nonFileSystem) {
+                       std::u16string_view filterText, bool nonFileSystem, bool nameOrder,
+                       bool withKeys = true) {
     QuietDriveErrors quiet;
     const FilterSet filter(directory, filterText);
-    return EnumerateFolder(folder, owner, filter, nonFileSystem);
+    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys);
 }
 
 }  // namespace
 
-std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
-                                                  const KeyBlock* keys) {
+bool TPTShellList::Impl::SortsByOwnColumn() const {
     const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     const bool ownDetail = column.kind == ColumnSpec::Size || column.kind == ColumnSpec::Type ||
                            column.kind == ColumnSpec::Modified;
-    if (ownDetail && RunningOnWine())
+    return ownDetail && RunningOnWine();
+}
+
+bool TPTShellList::Impl::SortUsesNameOrder() const {
+    return SortsByOwnColumn() || look.Columns()[static_cast<std::size_t>(sortColumn)].shellColumn == 0;
+}
+
+std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
+                                                  const KeyBlock* keys) {
+    if (SortsByOwnColumn())
         return SortByOwnColumn(items, folder, look, sortColumn, sortDescending, keys);
+    const ColumnSpec& column = look.Columns()[static_cast<std::size_t>(sortColumn)];
     return SortItems(items, folder, column.shellColumn, sortDescending, fresh, keys);
 }
 
@@ -190,7 +200,8 @@ void TPTShellList::Fill() {
     }
 
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                                   (options_ & ptsloNonFilesystemAncestors) != 0);
+                                   (options_ & ptsloNonFilesystemAncestors) != 0,
+                                   s.SortUsesNameOrder());
     s.items = std::move(found.items);
     s.ids = std::move(found.ids);
     if (FAILED(found.endError)) {
@@ -214,7 +225,7 @@ void TPTShellList::Refresh() {
     KillTimer(window_, kRefreshTimer);
     s.refreshTimerRunning = false;
     Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                                   (options_ & ptsloNonFilesystemAncestors) != 0);
+                                   (options_ & ptsloNonFilesystemAncestors) != 0, false, false);
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
     const auto oldToNew = MergeRefresh(s.items, s.ids, std::move(found), folder_.Get());
     s.renamedIds.Clear();  // every item took the identifier just listed

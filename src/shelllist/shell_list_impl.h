@@ -47,6 +47,9 @@ struct TPTShellList::Impl {
     // when the items are in the folder's listing order, not in an order of the list's own.
     // `keys`: the items' keys in their present order, for a fresh listing.
     std::vector<std::size_t> Sort(IShellFolder* folder, bool fresh, const KeyBlock* keys = nullptr);
+    bool SortsByOwnColumn() const;
+    // Whether Sort of a fresh listing starts from the cheap order by name.
+    bool SortUsesNameOrder() const;
 };
 
 }  // namespace bw

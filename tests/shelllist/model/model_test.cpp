@@ -109,6 +109,44 @@ TEST(Model, SortsKeepTheFoldersOwnOrderBothWays) {
     }
 }
 
+// A listing large enough that its cheap order is made in parts and merged: the folder's
+// own order all the same, whether the order was made while the listing was read or
+// afterwards, and case variants (equal to the folder) in the order they were listed.
+TEST(Model, ALargeListingSortsInTheFoldersOwnOrder) {
+    FakeFolder folder;
+    unsigned seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    static const wchar_t* kWords[] = {L"Report", L"report", L"Invoice", L"\u00c4rger", L"scan",
+                                      L"Scan", L"_draft", L"Notes"};
+    for (int i = 0; i < 40000; ++i) {
+        std::wstring name = kWords[next() % 8];
+        name += L' ' + std::to_wstring(next() % 5000) + (next() % 2 ? L".TXT" : L".txt");
+        folder.Add(name, next() % 50 == 0);
+    }
+    const bw::Enumeration first = List(folder);
+    const std::vector<bw::ShellItem>& listedOrder = first.items;
+    std::vector<std::wstring> expected = NamesOf(listedOrder);
+    {
+        std::vector<std::size_t> at(listedOrder.size());
+        for (std::size_t i = 0; i < at.size(); ++i) at[i] = i;
+        std::stable_sort(at.begin(), at.end(), [&](std::size_t a, std::size_t b) {
+            return static_cast<short>(HRESULT_CODE(
+                       folder.CompareIDs(0, listedOrder[a].id, listedOrder[b].id))) < 0;
+        });
+        std::vector<std::wstring> sorted;
+        for (std::size_t i : at) sorted.push_back(expected[i]);
+        expected = std::move(sorted);
+    }
+    for (bool whileRead : {false, true}) {
+        auto listed = bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(), true, whileRead);
+        EXPECT_EQ(listed.keys.nameOrder.size(), whileRead ? listed.items.size() : 0u);
+        folder.compareCalls = 0;
+        bw::SortItems(listed.items, &folder, 0, false, true, &listed.keys);
+        EXPECT_EQ(NamesOf(listed.items), expected) << (whileRead ? "while read" : "afterwards");
+        EXPECT_LT(folder.compareCalls, 41000) << "about one comparison an item";
+    }
+}
+
 TEST(Model, ASortReturnsWhereEachItemCameFrom) {
     FakeFolder folder;
     for (const wchar_t* name : {L"c", L"a", L"b"}) folder.Add(name);
@@ -161,6 +199,31 @@ TEST(Model, ARefreshOfAnUnchangedFolderChangesNothing) {
     for (std::size_t i = 0; i < oldToNew.size(); ++i) EXPECT_EQ(oldToNew[i], i);
 }
 
+// A refresh asks the names only of the items it cannot pair by their identifier lists:
+// the one written anew (and, to confirm the pair, its listed twin) and the new one.
+TEST(Model, ARefreshAsksOnlyTheNamesOfChangedItems) {
+    FakeFolder folder;
+    for (int i = 0; i < 50; ++i) folder.Add(L"f" + std::to_wstring(i));
+    bw::Enumeration first = List(folder);
+    bw::IdPool ids = std::move(first.ids);
+    std::vector<bw::ShellItem> items = std::move(first.items);
+    folder.Renew(L"f7");
+    folder.Remove(L"f9");
+    folder.Add(L"new");
+    folder.nameCalls = 0;
+    auto again = bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(), true, false, false);
+    EXPECT_EQ(folder.nameCalls, 0) << "a listing without keys asks no name";
+    const auto oldToNew = bw::MergeRefresh(items, ids, std::move(again), &folder);
+    EXPECT_EQ(folder.nameCalls, 3);
+    ASSERT_EQ(items.size(), 50u);
+    EXPECT_EQ(oldToNew[7], 7u) << "written anew, it keeps its place";
+    EXPECT_EQ(oldToNew[9], bw::KeyDiff::kGone);
+    EXPECT_EQ(FakeFolder::NameOf(items.back().id), L"new");
+    EXPECT_EQ(items.back().keyHash, bw::KeyHashOf(L"new"));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(MakeFakeIdMatches(folder.Items()[i], items[i].id)) << i;
+}
+
 // The filter searches the real directory, and applies to the folder's items by file name.
 TEST(Model, TheFilterPassesFoldersAndTheFilesItsMasksFind) {
     const std::wstring dir = L"C:\\bwmodel";
@@ -176,6 +239,10 @@ TEST(Model, TheFilterPassesFoldersAndTheFilesItsMasksFind) {
     const auto found =
         bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, u"*.TXT;*.zz"), true);
     EXPECT_EQ(NamesOf(found.items), (std::vector<std::wstring>{L"a.txt", L"sub"}));
+    // The keys the filter asked for are the kept items' own, in their order.
+    ASSERT_EQ(found.keys.size(), 2u);
+    EXPECT_EQ(std::wstring(found.keys[1]), L"sub");
+    EXPECT_EQ(found.items[1].keyHash, bw::KeyHashOf(L"sub"));
     for (const char16_t* everything : {u"*", u"*.*"})
         EXPECT_EQ(bw::EnumerateFolder(&folder, nullptr, bw::FilterSet(dir, everything), true)
                       .items.size(),

@@ -1,0 +1,79 @@
+#pragma once
+// The items a listing finds while the shell's enumerator is still alive, each kept as its
+// identifier list packed without its zero bytes and its attributes. Wine's enumerator
+// keeps its own copy of every identifier list until it is released; holding ours packed
+// until then keeps a large folder's listing from needing both copies in full at once.
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <cstddef>
+#include <cstring>
+#include <vector>
+
+#include "core/zero_pack.h"
+
+namespace bw {
+
+class PackedIds {
+public:
+    PackedIds() = default;
+    PackedIds(const PackedIds&) = delete;
+    PackedIds& operator=(const PackedIds&) = delete;
+    ~PackedIds() { Clear(); }
+
+    void Add(PCUITEMID_CHILD id, SFGAOF attributes);
+    std::size_t size() const { return count_; }
+    // The bytes of all the identifier lists unpacked.
+    std::size_t UnpackedBytes() const { return unpackedBytes_; }
+
+    // Call each(id, attributes) for every item in the order added, the identifier list
+    // unpacked into a buffer valid during the call only. Drain gives the room of the items
+    // done back as it goes, and afterwards this holds nothing.
+    template <class Each>
+    void Visit(Each each) const {
+        Walk(each, false);
+    }
+    template <class Each>
+    void Drain(Each each) {
+        Walk(each, true);
+        Clear();
+    }
+
+private:
+    struct Record {
+        SFGAOF attributes;
+        UINT size;  // of the identifier list unpacked
+    };
+    BYTE* Room(std::size_t bytes);
+    void Clear();
+    template <class Each>
+    void Walk(Each& each, bool giveBack) const;
+
+    mutable std::vector<BYTE*> blocks_;  // a block given back is null
+    std::vector<std::size_t> blockUsed_;
+    std::size_t count_ = 0, unpackedBytes_ = 0;
+};
+
+template <class Each>
+void PackedIds::Walk(Each& each, bool giveBack) const {
+    std::vector<BYTE> unpacked;
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+        const BYTE* at = blocks_[b];
+        const BYTE* end = at + blockUsed_[b];
+        while (at < end) {
+            Record record;
+            std::memcpy(&record, at, sizeof record);
+            at += sizeof record;
+            if (unpacked.size() < record.size) unpacked.resize(record.size);
+            at = ZeroUnpack(at, record.size, unpacked.data());
+            each(reinterpret_cast<PCUITEMID_CHILD>(unpacked.data()), record.attributes);
+        }
+        if (giveBack) {
+            VirtualFree(blocks_[b], 0, MEM_RELEASE);
+            blocks_[b] = nullptr;
+        }
+    }
+}
+
+}  // namespace bw

@@ -1,0 +1,158 @@
+#include "shelllist/wine_name_compare.h"
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <mutex>
+#include <thread>
+
+#include "core/shell_run_sort.h"
+#include "shelllist/com_ptr.h"
+#include "winbase/wine.h"
+
+namespace bw {
+
+namespace {
+
+// Wine's shell32 (pidl.h): the identifier's size, then its type, then for a file or a
+// folder a byte, the size, date, time and attributes, and the ANSI names.
+constexpr std::size_t kTypeAt = 2;
+constexpr std::size_t kNameAt = 14;
+constexpr BYTE kWineFolder = 0x31;  // PT_FOLDER
+constexpr BYTE kWineFile = 0x32;    // PT_VALUE
+
+// CLSID_ShellFSFolder and CLSID_ShellDesktop.
+constexpr CLSID kFileSystemFolder = {
+    0xF3364BA0, 0x65B9, 0x11CE, {0xA9, 0xBA, 0x00, 0xAA, 0x00, 0x4A, 0xE8, 0x37}};
+constexpr CLSID kDesktopFolder = {
+    0x00021400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+// The ANSI name of a one-entry file or folder identifier, or null where it has another
+// layout (or its name does not end inside it).
+const char* NameOf(PCUITEMID_CHILD id) {
+    if (!id) return nullptr;
+    const auto* bytes = reinterpret_cast<const BYTE*>(id);
+    USHORT size = 0;
+    std::memcpy(&size, bytes, sizeof size);
+    if (size <= kNameAt) return nullptr;
+    const BYTE type = bytes[kTypeAt];
+    if (type != kWineFolder && type != kWineFile) return nullptr;
+    USHORT next = 0;
+    std::memcpy(&next, bytes + size, sizeof next);
+    if (next != 0) return nullptr;  // not a single entry
+    const auto* name = reinterpret_cast<const char*>(bytes + kNameAt);
+    if (!std::memchr(name, 0, size - kNameAt)) return nullptr;
+    return name;
+}
+
+BYTE TypeOf(PCUITEMID_CHILD id) { return reinterpret_cast<const BYTE*>(id)[kTypeAt]; }
+
+// Both known to NameOf.
+int SignOf(PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
+    const BYTE typeA = TypeOf(a), typeB = TypeOf(b);
+    if (typeA != typeB) return typeA < typeB ? -1 : 1;
+    // Wine compares copies cut to MAX_PATH - 1 characters.
+    char copyA[MAX_PATH], copyB[MAX_PATH];
+    lstrcpynA(copyA, NameOf(a), MAX_PATH);
+    lstrcpynA(copyB, NameOf(b), MAX_PATH);
+    const int order = lstrcmpiA(copyA, copyB);
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+WineNameCompare::WineNameCompare(IShellFolder* folder) {
+    if (!folder || !RunningOnWine()) return;
+    ComPtr<IPersist> persist;
+    CLSID kind{};
+    if (FAILED(folder->QueryInterface(IID_IPersist, persist.PutVoid())) || !persist ||
+        FAILED(persist->GetClassID(&kind)))
+        return;
+    active_ = IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kDesktopFolder);
+}
+
+bool WineNameCompare::Knows(PCUITEMID_CHILD id) const { return active_ && NameOf(id); }
+
+bool WineNameCompare::Compare(PCUITEMID_CHILD a, PCUITEMID_CHILD b, int& sign) const {
+    if (!Knows(a) || !Knows(b)) return false;
+    sign = SignOf(a, b);
+    return true;
+}
+
+bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
+                    IShellFolder* folder, bool descending, std::size_t perPart) {
+    const WineNameCompare compare(folder);
+    if (!compare.Active()) return false;
+    // Positions in `order`; two items the folder holds equal keep the order they came in,
+    // as the stable sort keeps them.
+    auto idAt = [&](std::size_t at) { return items[order[at]].id; };
+    auto signOf = [&](std::size_t a, std::size_t b) {
+        int sign = 0;
+        if (compare.Compare(idAt(a), idAt(b), sign)) return sign;
+        const HRESULT hr = folder->CompareIDs(0, idAt(a), idAt(b));
+        return FAILED(hr) ? 0 : static_cast<int>(static_cast<short>(HRESULT_CODE(hr)));
+    };
+    auto before = [&](int sign) { return descending ? sign > 0 : sign < 0; };
+    auto knownLess = [&](std::size_t a, std::size_t b) { return before(SignOf(idAt(a), idAt(b))); };
+    std::vector<std::size_t> known, other;
+    for (std::size_t at = 0; at < order.size(); ++at)
+        (compare.Knows(idAt(at)) ? known : other).push_back(at);
+
+    // The known items in parts, each sorted on a thread of its own (the thread locale
+    // the comparison uses is this thread's), then the parts merged where they overlap:
+    // from a cheap order close to this one, that is little.
+    const std::size_t parts =
+        std::max<std::size_t>(1, std::min<std::size_t>({std::thread::hardware_concurrency(), 4,
+                                                        (known.size() + perPart - 1) / perPart}));
+    auto partStart = [&](std::size_t part) {
+        return known.begin() + static_cast<std::ptrdiff_t>(known.size() * part / parts);
+    };
+    const LCID locale = GetThreadLocale();
+    std::exception_ptr failed;
+    std::mutex failedLock;
+    auto run = [&](std::size_t part) {
+        try {
+            SetThreadLocale(locale);
+            std::vector<std::size_t> slice(partStart(part), partStart(part + 1));
+            RunSort(slice, knownLess);
+            std::copy(slice.begin(), slice.end(), partStart(part));
+        } catch (...) {
+            std::lock_guard<std::mutex> hold(failedLock);
+            failed = std::current_exception();
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(run, part);
+    } catch (...) {
+        for (auto& helper : helpers) helper.join();
+        throw;
+    }
+    run(0);
+    for (auto& helper : helpers) helper.join();
+    if (failed) std::rethrow_exception(failed);
+    for (std::size_t part = 1; part < parts; ++part) {
+        const auto mid = partStart(part), end = partStart(part + 1);
+        // Of the left, only what comes after the right's first; of the right, only what
+        // comes before the left's last.
+        const auto from = std::upper_bound(known.begin(), mid, *mid, knownLess);
+        const auto to = std::lower_bound(mid, end, *(mid - 1), knownLess);
+        std::inplace_merge(from, mid, to, knownLess);
+    }
+
+    // The few others (the Desktop's own items) by the folder, then both merged.
+    RunSort(other, [&](std::size_t a, std::size_t b) { return before(signOf(a, b)); });
+    std::vector<std::size_t> merged;
+    merged.reserve(order.size());
+    std::merge(known.begin(), known.end(), other.begin(), other.end(), std::back_inserter(merged),
+               [&](std::size_t a, std::size_t b) {
+                   const int sign = signOf(a, b);
+                   return sign != 0 ? before(sign) : a < b;
+               });
+    for (std::size_t& at : merged) at = order[at];
+    order = std::move(merged);
+    return true;
+}
+
+}  // namespace bw

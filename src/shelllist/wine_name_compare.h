@@ -1,0 +1,43 @@
+#pragma once
+// Wine's file-system folders and its Desktop compare two items by name (CompareIDs, column
+// 0) in shell32's one comparison: the type byte of the identifiers (folders before files,
+// the Desktop's own items before both), then, for two files or two folders, the ANSI name
+// every Wine file-system identifier carries, by lstrcmpiA. Made here on the identifiers
+// themselves, the comparison needs no call into the folder, so a sort by name can make it
+// on several threads. Used only under Wine, only for the folders that are Wine's own, and
+// only for identifiers of that layout: any other pair is left to the folder.
+#include <windows.h>
+
+#include <shlobj.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "shelllist/item_model.h"
+
+namespace bw {
+
+class WineNameCompare {
+public:
+    // Works only under Wine and for Wine's own file-system or Desktop folder.
+    explicit WineNameCompare(IShellFolder* folder);
+    bool Active() const { return active_; }
+
+    // Whether the identifier is one of a file or a folder in Wine's layout.
+    bool Knows(PCUITEMID_CHILD id) const;
+    // The sign of the folder's comparison by name (-1, 0 or 1) in `sign`; false, with
+    // nothing compared, where the pair is not one this knows.
+    bool Compare(PCUITEMID_CHILD a, PCUITEMID_CHILD b, int& sign) const;
+
+private:
+    bool active_ = false;
+};
+
+// Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
+// with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
+// by side (a thread of its own costs Wine about a megabyte, more than a part of fewer
+// items saves). False, with nothing done, where the folder is not one WineNameCompare works for.
+bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
+                    IShellFolder* folder, bool descending, std::size_t perPart = 32768);
+
+}  // namespace bw

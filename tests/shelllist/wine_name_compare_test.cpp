@@ -1,0 +1,188 @@
+// The name comparison made on Wine's identifiers gives the sign Wine's own folders give
+// for every pair of their items, where it answers at all; it answers for the file-system
+// folder and the Desktop, and for no other folder.
+#include <shlobj.h>
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
+
+#include "core/shell_run_sort.h"
+#include "shell_list_fixture.h"
+#include "shelllist/com_ptr.h"
+#include "shelllist/id_list.h"
+#include "shelllist/wine_name_compare.h"
+
+namespace bwtest {
+namespace {
+
+class WineNameCompareTest : public ShellListTest {
+protected:
+    static bw::ComPtr<IShellFolder> Bind(const std::wstring& path) {
+        bw::ComPtr<IShellFolder> desktop;
+        EXPECT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
+        if (path.empty()) return desktop;
+        std::wstring text = path;
+        PIDLIST_RELATIVE parsed = nullptr;
+        EXPECT_HRESULT_SUCCEEDED(
+            desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, &parsed, nullptr));
+        bw::ComPtr<IShellFolder> folder;
+        EXPECT_HRESULT_SUCCEEDED(
+            desktop->BindToObject(parsed, nullptr, IID_IShellFolder, folder.PutVoid()));
+        CoTaskMemFree(parsed);
+        return folder;
+    }
+
+    static std::vector<bw::ChildIdList> Items(IShellFolder* folder) {
+        std::vector<bw::ChildIdList> items;
+        bw::ComPtr<IEnumIDList> walk;
+        if (folder->EnumObjects(nullptr,
+                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
+                                walk.Put()) != S_OK ||
+            !walk)
+            return items;
+        PITEMID_CHILD child = nullptr;
+        while (walk->Next(1, &child, nullptr) == S_OK)
+            items.push_back(bw::ChildIdList::Adopt(child));
+        return items;
+    }
+
+    // Every pair compared both ways; returns how many pairs the comparison answered.
+    static int ExpectSameSigns(IShellFolder* folder, const std::vector<bw::ChildIdList>& items) {
+        const bw::WineNameCompare compare(folder);
+        int answered = 0;
+        for (const auto& a : items) {
+            for (const auto& b : items) {
+                int sign = 2;
+                if (!compare.Compare(a.Get(), b.Get(), sign)) continue;
+                ++answered;
+                const HRESULT hr = folder->CompareIDs(0, a.Get(), b.Get());
+                const short folderSign = static_cast<short>(HRESULT_CODE(hr));
+                EXPECT_EQ(sign, folderSign < 0   ? -1
+                                : folderSign > 0 ? 1
+                                                 : 0)
+                    << Narrow(NameOf(folder, a.Get())) << " / " << Narrow(NameOf(folder, b.Get()));
+            }
+        }
+        return answered;
+    }
+
+    static std::wstring NameOf(IShellFolder* folder, PCUITEMID_CHILD id) {
+        STRRET name{};
+        if (FAILED(folder->GetDisplayNameOf(id, SHGDN_INFOLDER | SHGDN_FORPARSING, &name)))
+            return {};
+        wchar_t* text = nullptr;
+        if (FAILED(StrRetToStrW(&name, id, &text)) || !text) return {};
+        std::wstring result(text);
+        CoTaskMemFree(text);
+        return result;
+    }
+
+    // Names that sort differently by case, digits, accents, scripts outside the ANSI code
+    // page (which Wine's ANSI names turn into question marks) and punctuation.
+    void MakeNames(const std::wstring& directory) {
+        for (const wchar_t* file :
+             {L"a.txt", L"A.txt", L"b10.txt", L"b9.txt", L"B9.TXT", L"_x", L"-dash", L"#hash",
+              L"~tilde", L"\u00c4rger.txt", L"\u00e4rger2.txt", L"\u65e5\u672c.txt",
+              L"\u4e2d\u56fd.txt", L"\u0101.txt", L"e\u0301t\u00e9", L"Zeta", L"zeta 2",
+              L"no extension", L"x.tar.gz"})
+            MakeFile(directory + L"\\" + file);
+        for (const wchar_t* folder : {L"Adir", L"zdir", L"\u65e5dir", L"a.txt.d"})
+            MakeDir(directory + L"\\" + folder);
+        MakeFile(directory + L"\\" + std::wstring(120, L'n') + L".txt");
+    }
+};
+
+TEST_F(WineNameCompareTest, GivesTheSignsOfWinesFileSystemFolderAndDesktop) {
+    MakeNames(Root());
+    auto folder = Bind(Root());
+    ASSERT_TRUE(folder);
+    const auto items = Items(folder.Get());
+    // "A.txt" opens "a.txt" and "B9.TXT" opens "b9.txt": file names are one whatever their case.
+    ASSERT_EQ(items.size(), 22u);
+    EXPECT_EQ(ExpectSameSigns(folder.Get(), items), static_cast<int>(items.size() * items.size()))
+        << "it answers for every pair of the file-system folder's items";
+
+    const std::wstring desktop = DesktopDirectory() + L"\\bw_compare";
+    RemoveTree(desktop);
+    MakeDir(desktop);
+    MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
+    MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
+    auto top = Bind(L"");
+    const auto topItems = Items(top.Get());
+    EXPECT_GE(ExpectSameSigns(top.Get(), topItems), 9) << "it answers on the Desktop";
+    RemoveTree(desktop);
+    DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
+    DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
+}
+
+// The sort in parts gives exactly what a stable sort by the folder's own comparison gives,
+// both ways, items the folder holds equal (names that are question marks in ANSI) kept in
+// the order they came in; on a folder in several parts and on the Desktop, whose own items
+// the folder compares.
+TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
+    const std::wstring many = At(L"many");
+    MakeDir(many);
+    unsigned seed = 777;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    static const wchar_t* kStems[] = {L"Report",     L"report", L"\u65e5\u672c", L"\u4e2d\u56fd",
+                                      L"\u00c4rger", L"_x",     L"Scan",         L"b"};
+    for (int i = 0; i < 800; ++i) {
+        const std::wstring name = std::wstring(kStems[next() % 8]) + L" " +
+                                  std::to_wstring(next() % 200) + L"." + std::to_wstring(i);
+        if (i % 37 == 0)
+            MakeDir(many + L"\\" + name);
+        else
+            MakeFile(many + L"\\" + name);
+    }
+    MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
+    MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
+    for (const std::wstring& path : {many, std::wstring()}) {
+        auto folder = Bind(path);
+        ASSERT_TRUE(folder);
+        const auto ids = Items(folder.Get());
+        ASSERT_GE(ids.size(), path.empty() ? 3u : 800u);
+        std::vector<bw::ShellItem> items(ids.size());
+        for (std::size_t i = 0; i < ids.size(); ++i) items[i].id = ids[i].Get();
+        for (bool descending : {false, true}) {
+            std::vector<std::size_t> expected(items.size());
+            for (std::size_t i = 0; i < expected.size(); ++i) expected[i] = i;
+            std::vector<std::size_t> order = expected;
+            bw::RunSort(expected, [&](std::size_t a, std::size_t b) {
+                const HRESULT hr = folder->CompareIDs(0, items[a].id, items[b].id);
+                const short sign = static_cast<short>(HRESULT_CODE(hr));
+                return descending ? sign > 0 : sign < 0;
+            });
+            // Parts of 150 items: the four parts the sort makes at most.
+            ASSERT_TRUE(bw::SortByWineName(order, items, folder.Get(), descending, 150));
+            EXPECT_EQ(order, expected)
+                << (path.empty() ? "Desktop" : "folder") << (descending ? ", descending" : "");
+        }
+    }
+    DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
+    DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
+}
+
+TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
+    // My Computer is Wine's folder too, but not one whose comparison this makes.
+    PIDLIST_ABSOLUTE computer = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
+    bw::ComPtr<IShellFolder> desktop;
+    ASSERT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
+    bw::ComPtr<IShellFolder> drives;
+    ASSERT_HRESULT_SUCCEEDED(
+        desktop->BindToObject(computer, nullptr, IID_IShellFolder, drives.PutVoid()));
+    CoTaskMemFree(computer);
+    const auto items = Items(drives.Get());
+    ASSERT_FALSE(items.empty());
+    const bw::WineNameCompare compare(drives.Get());
+    int sign = 0;
+    EXPECT_FALSE(compare.Compare(items.front().Get(), items.back().Get(), sign));
+    std::vector<bw::ShellItem> listed(1);
+    listed[0].id = items.front().Get();
+    std::vector<std::size_t> order{0};
+    EXPECT_FALSE(bw::SortByWineName(order, listed, drives.Get(), false));
+}
+
+}  // namespace
+}  // namespace bwtest
