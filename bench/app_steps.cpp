@@ -318,15 +318,15 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         operation.wFunc = FO_DELETE;
         operation.pFrom = names.c_str();
         operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
-        const double begin = NowMs();
         SHFileOperationW(&operation);
         const double operationEnd = NowMs();
         const double took = WaitFor(id, top, list, operationEnd, [&](const Sight& sight) {
             return sight.rows == before.rows - taken;
         });
-        // The watching delay started with the first change the operation made.
-        const double delayLeft = std::max(0.0, delay - (operationEnd - begin));
-        if (took >= 0) result.ms = took - delayLeft;
+        // Each change the operation made starts the list's delay again, so it runs out a
+        // whole delay after the last one, which comes at the operation's end at the
+        // earliest: what follows that is the list's own time.
+        if (took >= 0) result.ms = took - delay;
     }
     return result;
 }
