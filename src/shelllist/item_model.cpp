@@ -255,7 +255,8 @@ std::vector<std::size_t> SortedKeyOrder(const std::vector<ShellItem>& items,
     std::mutex failedLock;
     auto run = [&](std::size_t part) {
         try {
-            made[part] = MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
+            made[part] =
+                MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
         } catch (...) {
             std::lock_guard<std::mutex> hold(failedLock);
             failed = std::current_exception();
@@ -328,9 +329,8 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
     std::vector<std::size_t> order, unranked;
     for (std::size_t i = 0; i < items.size(); ++i)
         (items[i].nameRank != ShellItem::kNoRank ? order : unranked).push_back(i);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return items[a].nameRank < items[b].nameRank;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return items[a].nameRank < items[b].nameRank; });
     if (unranked.empty()) return order;
     KeyBlock names;
     for (std::size_t i : unranked) names.Add(ItemKey(folder, items[i]));
@@ -400,7 +400,8 @@ struct RefreshKey {
     IShellFolder* folder;
 
     std::wstring Name() const {
-        return named ? std::wstring(name) : DisplayNameOf(folder, id, SHGDN_INFOLDER | SHGDN_FORPARSING);
+        return named ? std::wstring(name)
+                     : DisplayNameOf(folder, id, SHGDN_INFOLDER | SHGDN_FORPARSING);
     }
     bool operator==(const RefreshKey& other) const {
         if (hash != other.hash) return false;
@@ -469,8 +470,8 @@ std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& li
         listedKeys.push_back({listed[i].keyHash, listed[i].id, {}, false, folder});
     for (std::size_t k = 0; k < restFound.size(); ++k) {
         const std::size_t j = restFound[k];
-        foundKeys.push_back({found[j].keyHash, found[j].id, named ? latest.keys[j] : asked[k], true,
-                             folder});
+        foundKeys.push_back(
+            {found[j].keyHash, found[j].id, named ? latest.keys[j] : asked[k], true, folder});
     }
     const KeyDiff byKey = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
     for (std::size_t k = 0; k < restListed.size(); ++k)

@@ -120,10 +120,10 @@ EraseResult EraseWineBinItems(HWND owner, IShellFolder* bin,
     // Every entry of the trash at once (Empty Bin) goes as one pattern; any other choice,
     // or one the pattern cannot take as it was listed, one path each. No FOF_ALLOWUNDO:
     // for good; the shell asks first.
-    const bool everyEntry =
-        present && taken == *present &&
-        std::all_of(paths.begin(), paths.end(),
-                    [](const std::wstring& path) { return path.size() < MAX_PATH - 1; });
+    const bool everyEntry = present && taken == *present &&
+                            std::all_of(paths.begin(), paths.end(), [](const std::wstring& path) {
+                                return path.size() < MAX_PATH - 1;
+                            });
     std::optional<FileOperationResult> result;
     if (everyEntry) result = EraseEveryEntry(owner, files, taken);
     if (!result) result = RunFileOperation(owner, FO_DELETE, paths, {}, 0);

@@ -78,7 +78,8 @@ bool TPTShellList::Impl::SortsByOwnColumn() const {
 }
 
 bool TPTShellList::Impl::SortUsesNameOrder() const {
-    return SortsByOwnColumn() || look.Columns()[static_cast<std::size_t>(sortColumn)].shellColumn == 0;
+    return SortsByOwnColumn() ||
+           look.Columns()[static_cast<std::size_t>(sortColumn)].shellColumn == 0;
 }
 
 std::vector<std::size_t> TPTShellList::Impl::Sort(IShellFolder* folder, bool fresh,
@@ -199,9 +200,9 @@ void TPTShellList::Fill() {
         s.sortDescending = false;
     }
 
-    Enumeration found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                                   (options_ & ptsloNonFilesystemAncestors) != 0,
-                                   s.SortUsesNameOrder());
+    Enumeration found =
+        ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
+                   (options_ & ptsloNonFilesystemAncestors) != 0, s.SortUsesNameOrder());
     s.items = std::move(found.items);
     s.ids = std::move(found.ids);
     if (FAILED(found.endError)) {

@@ -91,8 +91,7 @@ std::optional<FileOperationResult> EraseEveryEntry(HWND owner, const std::wstrin
     if (!hook.Active()) return std::nullopt;
     // No FOF_ALLOWUNDO: for good. The pattern is not a file: RunFileOperation's test that
     // a delete left its sources in place does not apply, the caller tests every entry.
-    const FileOperationResult result =
-        RunFileOperation(owner, FO_DELETE, {folder + L"\\*"}, {}, 0);
+    const FileOperationResult result = RunFileOperation(owner, FO_DELETE, {folder + L"\\*"}, {}, 0);
     if (guard.stopped) return std::nullopt;
     return result;
 }

@@ -116,8 +116,8 @@ TEST(Model, ALargeListingSortsInTheFoldersOwnOrder) {
     FakeFolder folder;
     unsigned seed = 12345;
     auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    static const wchar_t* kWords[] = {L"Report", L"report", L"Invoice", L"\u00c4rger", L"scan",
-                                      L"Scan", L"_draft", L"Notes"};
+    static const wchar_t* kWords[] = {L"Report", L"report", L"Invoice", L"\u00c4rger",
+                                      L"scan",   L"Scan",   L"_draft",  L"Notes"};
     for (int i = 0; i < 40000; ++i) {
         std::wstring name = kWords[next() % 8];
         name += L' ' + std::to_wstring(next() % 5000) + (next() % 2 ? L".TXT" : L".txt");
