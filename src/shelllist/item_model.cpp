@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <exception>
-#include <mutex>
 #include <new>
 #include <numeric>
-#include <thread>
 #include <utility>
 
 #include "core/errors.h"
@@ -16,6 +13,7 @@
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/packed_ids.h"
+#include "shelllist/run_parts.h"
 #include "shelllist/shell_text.h"
 #include "shelllist/wine_name_compare.h"
 
@@ -245,32 +243,12 @@ std::vector<std::size_t> SortedKeyOrder(const std::vector<ShellItem>& items,
                                         const KeyBlock& names) {
     const std::size_t n = which.size();
     constexpr std::size_t kPerPart = 16384;
-    const std::size_t parts =
-        std::clamp<std::size_t>(std::min<std::size_t>(std::thread::hardware_concurrency(), 4), 1,
-                                (n + kPerPart - 1) / kPerPart);
+    const std::size_t parts = PartCount(n, kPerPart);
     if (parts <= 1) return MakeSortKeys(items, which, names, 0, n).order;
     std::vector<SortKeys> made(parts);
-    std::vector<std::thread> helpers;
-    std::exception_ptr failed;
-    std::mutex failedLock;
-    auto run = [&](std::size_t part) {
-        try {
-            made[part] =
-                MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
-        } catch (...) {
-            std::lock_guard<std::mutex> hold(failedLock);
-            failed = std::current_exception();
-        }
-    };
-    try {
-        for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(run, part);
-    } catch (...) {
-        for (auto& helper : helpers) helper.join();
-        throw;
-    }
-    run(0);
-    for (auto& helper : helpers) helper.join();
-    if (failed) std::rethrow_exception(failed);
+    RunParts(parts, [&](std::size_t part) {
+        made[part] = MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
+    });
 
     // The parts' orders merged by their keys where they are, without copying them.
     std::vector<std::size_t> firstOf;

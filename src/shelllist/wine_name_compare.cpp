@@ -2,13 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <iterator>
-#include <mutex>
-#include <thread>
 
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
+#include "shelllist/run_parts.h"
 #include "winbase/wine.h"
 
 namespace bw {
@@ -102,36 +100,17 @@ bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem
     // The known items in parts, each sorted on a thread of its own (the thread locale
     // the comparison uses is this thread's), then the parts merged where they overlap:
     // from a cheap order close to this one, that is little.
-    const std::size_t parts =
-        std::max<std::size_t>(1, std::min<std::size_t>({std::thread::hardware_concurrency(), 4,
-                                                        (known.size() + perPart - 1) / perPart}));
+    const std::size_t parts = PartCount(known.size(), perPart);
     auto partStart = [&](std::size_t part) {
         return known.begin() + static_cast<std::ptrdiff_t>(known.size() * part / parts);
     };
     const LCID locale = GetThreadLocale();
-    std::exception_ptr failed;
-    std::mutex failedLock;
-    auto run = [&](std::size_t part) {
-        try {
-            SetThreadLocale(locale);
-            std::vector<std::size_t> slice(partStart(part), partStart(part + 1));
-            RunSort(slice, knownLess);
-            std::copy(slice.begin(), slice.end(), partStart(part));
-        } catch (...) {
-            std::lock_guard<std::mutex> hold(failedLock);
-            failed = std::current_exception();
-        }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(run, part);
-    } catch (...) {
-        for (auto& helper : helpers) helper.join();
-        throw;
-    }
-    run(0);
-    for (auto& helper : helpers) helper.join();
-    if (failed) std::rethrow_exception(failed);
+    RunParts(parts, [&](std::size_t part) {
+        SetThreadLocale(locale);
+        std::vector<std::size_t> slice(partStart(part), partStart(part + 1));
+        RunSort(slice, knownLess);
+        std::copy(slice.begin(), slice.end(), partStart(part));
+    });
     for (std::size_t part = 1; part < parts; ++part) {
         const auto mid = partStart(part), end = partStart(part + 1);
         // Of the left, only what comes after the right's first; of the right, only what
