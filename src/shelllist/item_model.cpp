@@ -15,6 +15,7 @@
 #include "shelllist/packed_ids.h"
 #include "shelllist/run_parts.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_bin_listing.h"
 #include "shelllist/wine_name_compare.h"
 
 namespace bw {
@@ -110,7 +111,24 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
                             bool nonFileSystem, bool nameOrder, bool withKeys) {
     Enumeration result;
     PackedIds found;
-    {
+    auto take = [&](PCUITEMID_CHILD child) {
+        if (!child) return;
+        SFGAOF attributes = kListedAttributes;
+        if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
+        attributes &= kListedAttributes;
+        if (!nonFileSystem && !(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR))) return;
+        // The names are asked for once the enumerator is gone, unless the filter needs
+        // them now.
+        if (filter.Active()) {
+            const std::wstring key = ItemKey(folder, child);
+            if (!filter.Passes((attributes & SFGAO_FOLDER) != 0, key)) return;
+            result.keys.Add(key);
+        }
+        found.Add(child, attributes);
+    };
+    if (auto binItems = shell::ListWineBin(folder)) {
+        for (const ChildIdList& id : *binItems) take(id.Get());
+    } else {
         ComPtr<IEnumIDList> walk;
         // EnumObjects may succeed with S_FALSE and no enumerator: nothing to list then.
         const HRESULT started = folder->EnumObjects(
@@ -124,23 +142,7 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
             std::vector<ChildIdList> owned;
             owned.reserve(fetched);
             for (ULONG i = 0; i < fetched; ++i) owned.push_back(ChildIdList::Adopt(batch[i]));
-            for (const auto& id : owned) {
-                PCUITEMID_CHILD child = id.Get();
-                if (!child) continue;
-                SFGAOF attributes = kListedAttributes;
-                if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
-                attributes &= kListedAttributes;
-                if (!nonFileSystem && !(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR)))
-                    continue;
-                // The names are asked for once the enumerator is gone, unless the filter
-                // needs them now.
-                if (filter.Active()) {
-                    const std::wstring key = ItemKey(folder, child);
-                    if (!filter.Passes((attributes & SFGAO_FOLDER) != 0, key)) continue;
-                    result.keys.Add(key);
-                }
-                found.Add(child, attributes);
-            }
+            for (const auto& id : owned) take(id.Get());
             if (FAILED(hr)) {
                 result.endError = hr;
                 break;
