@@ -64,22 +64,43 @@ class WindowsPaths {
 public:
     std::optional<std::wstring> Of(const std::string& path) {
         const std::size_t slash = path.rfind('/');
-        if (path.empty() || path[0] != '/' || slash == 0 || path[slash - 1] == '/' ||
-            !IsPlainName(std::string_view(path).substr(slash + 1)) ||
-            HostIsDirectory(path).value_or(true))
+        if (path.empty() || path[0] != '/' || slash == 0 || path[slash - 1] == '/')
             return WindowsPathOfHost(path);
-        const std::string folder = path.substr(0, slash);
-        auto known = folders_.find(folder);
-        if (known == folders_.end())
-            known = folders_.emplace(folder, WindowsPathOfHost(folder)).first;
-        if (!known->second) return WindowsPathOfHost(path);
-        std::wstring windows = *known->second;
+        const std::string name = path.substr(slash + 1);
+        if (!IsPlainName(name)) return WindowsPathOfHost(path);
+        Folder& folder = FolderOf(path.substr(0, slash));
+        // A directory the original's path names again may be a drive's root itself.
+        const bool directory = folder.host.IsOpen() ? folder.host.IsDirectory(name).value_or(true)
+                               : folder.host.Missing() ? false
+                                                       : HostIsDirectory(path).value_or(true);
+        if (directory || !folder.windows) return WindowsPathOfHost(path);
+        std::wstring windows = *folder.windows;
         if (windows.empty() || windows.back() != L'\\') windows += L'\\';
-        windows.append(path.begin() + static_cast<std::ptrdiff_t>(slash) + 1, path.end());
+        windows.append(name.begin(), name.end());
         return windows;
     }
 
 private:
+    struct Folder {
+        std::optional<std::wstring> windows;
+        HostFolder host;
+    };
+    // Folders are kept open for the entries in them, a few dozen at most: a bin of
+    // originals from thousands of folders must not use up the process's descriptors.
+    static constexpr std::size_t kOpenFolders = 64;
+
+    Folder& FolderOf(const std::string& path) {
+        auto known = folders_.find(path);
+        if (known == folders_.end()) {
+            const bool open = folders_.size() < kOpenFolders;
+            known = folders_
+                        .emplace(path, Folder{WindowsPathOfHost(path),
+                                              HostFolder(open ? path : std::string())})
+                        .first;
+        }
+        return known->second;
+    }
+
     // Printable ASCII, the same characters in every code page Wine gives Unix names, and
     // not "." or "..", which Wine's walk up the folders treats on their own.
     static bool IsPlainName(std::string_view name) {
@@ -88,7 +109,7 @@ private:
             if (c < 0x20 || c > 0x7E) return false;
         return true;
     }
-    std::map<std::string, std::optional<std::wstring>> folders_;
+    std::map<std::string, Folder> folders_;
 };
 
 // What the record says, written into the entry's data as Wine's bin writes it:
@@ -143,11 +164,8 @@ std::optional<std::vector<ChildIdList>> ListWineBin(IShellFolder* folder) {
     const std::wstring trash = WineTrashFolder();
     if (trash.empty()) return std::nullopt;
     const std::wstring files = trash + L"\\files", records = trash + L"\\info";
-    const std::string hostRecords = HostPathOf(records);
-    const DWORD recordsKind = GetFileAttributesW(records.c_str());
-    if (hostRecords.empty() || recordsKind == INVALID_FILE_ATTRIBUTES ||
-        !(recordsKind & FILE_ATTRIBUTE_DIRECTORY))
-        return std::nullopt;  // Wine's bin makes what is missing; let it
+    const HostFolder hostRecords(HostPathOf(records));
+    if (!hostRecords.IsOpen()) return std::nullopt;  // Wine's bin makes what is missing; let it
 
     std::vector<WIN32_FIND_DATAW> entries;
     // Wine's bin fills one record for the whole walk, so what a longer name before left
@@ -172,7 +190,7 @@ std::optional<std::vector<ChildIdList>> ListWineBin(IShellFolder* folder) {
         const std::wstring name = data.cFileName;
         std::optional<std::string> record;
         if (const auto hostName = HostName(name.c_str()))
-            record = ReadHostFile(hostRecords + "/" + *hostName + ".trashinfo", kLongestRecord);
+            record = hostRecords.Read(*hostName + ".trashinfo", kLongestRecord);
         if (!record) record = ReadRecordWinesWay(records + L"\\" + name + L".trashinfo");
         if (!record) continue;  // no record: Wine's bin leaves the entry out
         // The item's data begins as the entry's own, its name included; the record

@@ -19,52 +19,60 @@ Function WineExport(const wchar_t* module, const char* name) {
 
 #if defined(__GNUC__) && defined(__i386__)
 // Linux's i386 system calls, through the gate every i386 Linux process has (a 64-bit
-// kernel keeps it for 32-bit code too).
-long LinuxCall(long number, long a, long b, long c) {
+// kernel keeps it for 32-bit code too). A negative result is the error number.
+long LinuxCall(long number, long a, long b = 0, long c = 0, long d = 0) {
     long result;
-    asm volatile("int $0x80" : "=a"(result) : "a"(number), "b"(a), "c"(b), "d"(c) : "memory");
+    asm volatile("int $0x80"
+                 : "=a"(result)
+                 : "a"(number), "b"(a), "c"(b), "d"(c), "S"(d)
+                 : "memory");
     return result;
 }
-constexpr long kRead = 3, kOpen = 5, kClose = 6, kStat64 = 195, kFstat64 = 197;
-constexpr long kReadOnly = 0, kNonBlocking = 04000, kLargeFile = 0100000, kCloseOnExec = 02000000;
+constexpr long kNoEntry = 2, kNotFolder = 20;  // ENOENT, ENOTDIR
+constexpr long kRead = 3, kClose = 6, kFstat64 = 197, kOpenAt = 295, kFstatAt64 = 300;
+constexpr long kReadOnly = 0, kNonBlocking = 04000, kLargeFile = 0100000, kDirectoryOnly = 0200000,
+               kCloseOnExec = 02000000, kPathOnly = 010000000, kCurrentFolder = -100;
 // struct stat64 of i386 Linux: 96 bytes, st_mode at 16, st_size at 44.
 constexpr std::size_t kStatSize = 96, kModeAt = 16, kSizeAt = 44;
 constexpr unsigned kTypeMask = 0170000, kRegular = 0100000, kDirectory = 0040000;
 
-std::optional<std::string> ReadRegular(const std::string& path, std::size_t limit) {
-    // Non-blocking, so a FIFO never holds the program; it is not a regular file anyway.
-    const long fd = LinuxCall(kOpen, reinterpret_cast<long>(path.c_str()),
-                              kReadOnly | kNonBlocking | kLargeFile | kCloseOnExec, 0);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> content;
-    alignas(8) unsigned char stat[kStatSize];
-    if (LinuxCall(kFstat64, fd, reinterpret_cast<long>(stat), 0) == 0) {
-        unsigned mode;
-        long long size;
-        std::memcpy(&mode, stat + kModeAt, sizeof mode);
-        std::memcpy(&size, stat + kSizeAt, sizeof size);
-        if ((mode & kTypeMask) == kRegular && size >= 0 &&
-            static_cast<unsigned long long>(size) <= limit) {
-            std::string read(static_cast<std::size_t>(size), '\0');
-            std::size_t got = 0;
-            for (;;) {
-                if (got == read.size()) {
-                    content = std::move(read);
-                    break;
-                }
-                const long n = LinuxCall(kRead, fd, reinterpret_cast<long>(read.data() + got),
-                                         static_cast<long>(read.size() - got));
-                if (n == 0) {  // shorter than when it was looked at
-                    read.resize(got);
-                    content = std::move(read);
-                    break;
-                }
-                if (n < 0) break;
-                got += static_cast<std::size_t>(n);
-            }
-        }
+struct Stat {
+    unsigned mode = 0;
+    long long size = 0;
+};
+
+Stat ReadStat(const unsigned char* raw) {
+    Stat stat;
+    std::memcpy(&stat.mode, raw + kModeAt, sizeof stat.mode);
+    std::memcpy(&stat.size, raw + kSizeAt, sizeof stat.size);
+    return stat;
+}
+
+bool IsDirectoryAt(long folder, const std::string& path) {
+    alignas(8) unsigned char raw[kStatSize];
+    if (LinuxCall(kFstatAt64, folder, reinterpret_cast<long>(path.c_str()),
+                  reinterpret_cast<long>(raw), 0) != 0)
+        return false;
+    return (ReadStat(raw).mode & kTypeMask) == kDirectory;
+}
+
+std::optional<std::string> ReadOpen(long fd, std::size_t limit) {
+    alignas(8) unsigned char raw[kStatSize];
+    if (LinuxCall(kFstat64, fd, reinterpret_cast<long>(raw)) != 0) return std::nullopt;
+    const Stat stat = ReadStat(raw);
+    if ((stat.mode & kTypeMask) != kRegular || stat.size < 0 ||
+        static_cast<unsigned long long>(stat.size) > limit)
+        return std::nullopt;
+    std::string content(static_cast<std::size_t>(stat.size), '\0');
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const long n = LinuxCall(kRead, fd, reinterpret_cast<long>(content.data() + got),
+                                 static_cast<long>(content.size() - got));
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;  // shorter than when it was looked at
+        got += static_cast<std::size_t>(n);
     }
-    LinuxCall(kClose, fd, 0, 0);
+    content.resize(got);
     return content;
 }
 #endif
@@ -113,28 +121,60 @@ std::optional<std::wstring> WindowsPathOfHost(const std::string& path) {
     return result;
 }
 
-std::optional<bool> HostIsDirectory(const std::string& path) {
+HostFolder::HostFolder(const std::string& path) {
 #if defined(__GNUC__) && defined(__i386__)
-    if (HostReadsAvailable()) {
-        alignas(8) unsigned char stat[kStatSize];
-        if (LinuxCall(kStat64, reinterpret_cast<long>(path.c_str()), reinterpret_cast<long>(stat),
-                      0) != 0)
-            return false;
-        unsigned mode;
-        std::memcpy(&mode, stat + kModeAt, sizeof mode);
-        return (mode & kTypeMask) == kDirectory;
-    }
-#endif
+    if (!HostReadsAvailable() || path.empty()) return;
+    const long fd = LinuxCall(kOpenAt, kCurrentFolder, reinterpret_cast<long>(path.c_str()),
+                              kPathOnly | kDirectoryOnly | kCloseOnExec);
+    if (fd >= 0) fd_ = fd;
+    missing_ = fd == -kNoEntry || fd == -kNotFolder;
+#else
     (void)path;
-    return std::nullopt;
+#endif
 }
 
-std::optional<std::string> ReadHostFile(const std::string& path, std::size_t limit) {
+HostFolder::~HostFolder() {
 #if defined(__GNUC__) && defined(__i386__)
-    if (HostReadsAvailable()) return ReadRegular(path, limit);
+    if (fd_ >= 0) LinuxCall(kClose, fd_);
+#endif
+}
+
+HostFolder::HostFolder(HostFolder&& other) noexcept : fd_(other.fd_), missing_(other.missing_) {
+    other.fd_ = -1;
+}
+
+std::optional<std::string> HostFolder::Read(const std::string& name, std::size_t limit) const {
+#if defined(__GNUC__) && defined(__i386__)
+    if (fd_ < 0 || name.find('/') != std::string::npos) return std::nullopt;
+    // Non-blocking, so a FIFO never holds the program; it is no regular file anyway.
+    const long fd = LinuxCall(kOpenAt, fd_, reinterpret_cast<long>(name.c_str()),
+                              kReadOnly | kNonBlocking | kLargeFile | kCloseOnExec);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> content = ReadOpen(fd, limit);
+    LinuxCall(kClose, fd);
+    return content;
+#else
+    (void)name;
+    (void)limit;
+    return std::nullopt;
+#endif
+}
+
+std::optional<bool> HostFolder::IsDirectory(const std::string& name) const {
+#if defined(__GNUC__) && defined(__i386__)
+    if (fd_ < 0 || name.find('/') != std::string::npos) return std::nullopt;
+    return IsDirectoryAt(fd_, name);
+#else
+    (void)name;
+    return std::nullopt;
+#endif
+}
+
+std::optional<bool> HostIsDirectory(const std::string& path) {
+#if defined(__GNUC__) && defined(__i386__)
+    if (HostReadsAvailable()) return IsDirectoryAt(kCurrentFolder, path);
 #endif
     (void)path;
-    (void)limit;
     return std::nullopt;
 }
 

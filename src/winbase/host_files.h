@@ -14,7 +14,7 @@
 
 namespace bw {
 
-// True under Wine on a Linux host, where ReadHostFile can work.
+// True under Wine on a Linux host, where a HostFolder can be opened.
 bool HostReadsAvailable();
 
 // The Unix path Wine maps a Windows path to (wine_get_unix_file_name); empty when there
@@ -26,12 +26,37 @@ std::string HostPathOf(const std::wstring& path);
 std::optional<std::wstring> WindowsPathOfHost(const std::string& path);
 
 // Whether the Unix path names a directory (following links); false when it names
-// anything else or cannot be looked at; absent when HostReadsAvailable() is false.
+// anything else or cannot be looked at; absent where HostReadsAvailable() is false.
 std::optional<bool> HostIsDirectory(const std::string& path);
 
-// The whole content of the regular file at the Unix path, when it has at most `limit`
-// bytes; absent when it is no regular file, cannot be opened or read, is larger, or
-// HostReadsAvailable() is false.
-std::optional<std::string> ReadHostFile(const std::string& path, std::size_t limit);
+// A folder of the host held open, so that its entries are found by their names alone:
+// the kernel looks a path up one folder at a time. Names are single entries (no '/').
+class HostFolder {
+public:
+    // Opened only where HostReadsAvailable() and the path is not empty; searching it
+    // needs no right to list it.
+    explicit HostFolder(const std::string& path);
+    ~HostFolder();
+    HostFolder(HostFolder&& other) noexcept;
+    HostFolder(const HostFolder&) = delete;
+    HostFolder& operator=(const HostFolder&) = delete;
+    HostFolder& operator=(HostFolder&&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    // True when it could not be opened because it is not there (no such path, or a part
+    // of it is no folder), so nothing in it can be either.
+    bool Missing() const { return missing_; }
+    // The whole content of the regular file `name` when it has at most `limit` bytes;
+    // absent when it is no regular file, cannot be opened or read, is larger, or the
+    // folder is not open.
+    std::optional<std::string> Read(const std::string& name, std::size_t limit) const;
+    // Whether `name` is a directory (following links); false when it is anything else or
+    // cannot be looked at; absent when the folder is not open.
+    std::optional<bool> IsDirectory(const std::string& name) const;
+
+private:
+    long fd_ = -1;
+    bool missing_ = false;
+};
 
 }  // namespace bw

@@ -127,6 +127,15 @@ TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
     entry(L"dot-dot", "[Trash Info]\nPath=" + drive + "dir/..\n");
     entry(L"relative.txt", "[Trash Info]\nPath=relative/relative.txt\n");
     entry(L"tab.txt", "[Trash Info]\nPath=" + drive + "dir/tab%09.txt\n");
+    // Originals from more folders than are held open at once, among them a drive's root
+    // named once more.
+    MakeDir(L"C:\\spread");
+    for (int i = 0; i < 70; ++i) {
+        const std::string n = std::to_string(i);
+        MakeDir(L"C:\\spread\\" + std::wstring(n.begin(), n.end()));
+        entry(L"spread-" + std::wstring(n.begin(), n.end()), plain("spread/" + n + "/file.txt"));
+    }
+    entry(L"drive-root-again", "[Trash Info]\nPath=" + driveRoot + "\n");
     MakeDir(files + L"folder");
     MakeFile(files + L"folder\\inner.txt", "data");
     MakeFile(info + L"folder.trashinfo", plain("folder"));
@@ -138,7 +147,7 @@ TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
     const auto listed = bw::shell::ListWineBin(bin.folder);
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->size(), expected.size());
-    EXPECT_EQ(expected.size(), 18u) << "every entry with a record that can be opened";
+    EXPECT_EQ(expected.size(), 89u) << "every entry with a record that can be opened";
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const auto ours = BinFolder::Bytes((*listed)[i].Get());
         EXPECT_EQ(Meaningful(ours), Meaningful(expected[i]))
@@ -147,16 +156,24 @@ TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
     }
     // The records were read from the host: a regular file gives its bytes, anything else
     // nothing (the listing then reads it Wine's way).
-    const std::string hostInfo = bw::HostPathOf(info);
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/report.txt.trashinfo", 1 << 16),
-              plain("work/report.txt"));
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/My Notes \xC3\xA9%.txt.trashinfo", 1 << 16),
+    const bw::HostFolder host(bw::HostPathOf(trash + L"\\info"));
+    ASSERT_TRUE(host.IsOpen());
+    EXPECT_EQ(host.Read("report.txt.trashinfo", 1 << 16), plain("work/report.txt"));
+    EXPECT_EQ(host.Read("My Notes \xC3\xA9%.txt.trashinfo", 1 << 16),
               "[Trash Info]\nPath=" + drive + "My%20Notes%20%C3%A9%25.txt\n");
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/empty-record.txt.trashinfo", 1 << 16), "");
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/record-is-a-dir.trashinfo", 1 << 16), std::nullopt);
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/no-record.txt.trashinfo", 1 << 16), std::nullopt);
-    EXPECT_EQ(bw::ReadHostFile(hostInfo + "/report.txt.trashinfo", 10), std::nullopt)
-        << "over the limit";
+    EXPECT_EQ(host.Read("empty-record.txt.trashinfo", 1 << 16), "");
+    EXPECT_EQ(host.Read("record-is-a-dir.trashinfo", 1 << 16), std::nullopt);
+    EXPECT_EQ(host.Read("no-record.txt.trashinfo", 1 << 16), std::nullopt);
+    EXPECT_EQ(host.Read("report.txt.trashinfo", 10), std::nullopt) << "over the limit";
+    EXPECT_EQ(host.Read("../info/report.txt.trashinfo", 1 << 16), std::nullopt) << "one entry only";
+    EXPECT_EQ(host.IsDirectory("record-is-a-dir.trashinfo"), true);
+    EXPECT_EQ(host.IsDirectory("report.txt.trashinfo"), false);
+    EXPECT_EQ(host.IsDirectory("not-there"), false);
+    EXPECT_FALSE(host.Missing());
+    const bw::HostFolder gone(bw::HostPathOf(trash) + "/no/such/folder");
+    EXPECT_FALSE(gone.IsOpen());
+    EXPECT_TRUE(gone.Missing());
+    EXPECT_EQ(gone.Read("report.txt.trashinfo", 1 << 16), std::nullopt);
     bwtest::ClearTrash();
 }
 
