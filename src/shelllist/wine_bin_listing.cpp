@@ -167,27 +167,26 @@ std::optional<std::vector<ChildIdList>> ListWineBin(IShellFolder* folder) {
     const HostFolder hostRecords(HostPathOf(records));
     if (!hostRecords.IsOpen()) return std::nullopt;  // Wine's bin makes what is missing; let it
 
-    std::vector<WIN32_FIND_DATAW> entries;
+    std::vector<ChildIdList> items;
+    WindowsPaths windowsPaths;
     // Wine's bin fills one record for the whole walk, so what a longer name before left
     // behind a name's end differs from walk to walk; here it starts from zeros.
     WIN32_FIND_DATAW found{};
     HANDLE walk = FindFirstFileW((files + L"\\*").c_str(), &found);
     if (walk == INVALID_HANDLE_VALUE) {
         if (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_NO_MORE_FILES)
-            return std::vector<ChildIdList>{};
+            return items;
         return std::nullopt;
     }
+    struct Closing {
+        HANDLE walk;
+        ~Closing() { FindClose(walk); }
+    } closing{walk};
+    // Each entry is made into its item as the walk goes, as Wine's bin does, so that a
+    // large bin is not held twice.
     do {
-        if (std::wcscmp(found.cFileName, L".") && std::wcscmp(found.cFileName, L".."))
-            entries.push_back(found);
-    } while (FindNextFileW(walk, &found));
-    FindClose(walk);
-
-    std::vector<ChildIdList> items;
-    items.reserve(entries.size());
-    WindowsPaths windowsPaths;
-    for (WIN32_FIND_DATAW& data : entries) {
-        const std::wstring name = data.cFileName;
+        if (!std::wcscmp(found.cFileName, L".") || !std::wcscmp(found.cFileName, L"..")) continue;
+        const std::wstring name = found.cFileName;
         std::optional<std::string> record;
         if (const auto hostName = HostName(name.c_str()))
             record = hostRecords.Read(*hostName + ".trashinfo", kLongestRecord);
@@ -195,9 +194,10 @@ std::optional<std::vector<ChildIdList>> ListWineBin(IShellFolder* folder) {
         if (!record) continue;  // no record: Wine's bin leaves the entry out
         // The item's data begins as the entry's own, its name included; the record
         // writes over parts of it.
+        WIN32_FIND_DATAW data = found;
         ApplyRecord(*record, data, windowsPaths);
         items.push_back(MakeItem(data, name));
-    }
+    } while (FindNextFileW(walk, &found));
     return items;
 }
 
