@@ -182,14 +182,30 @@ void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {
 }
 
 void ListAdapter::SetRowStates(const std::vector<bool>& selected, int focused) {
-    // One row's state costs about half a millisecond under Wine, the whole list's at once
-    // next to nothing: start from whichever of none or all is nearer.
+    // One row's state costs about half a millisecond under Wine. A state given to every row
+    // at once costs next to nothing on Windows, but Wine's list view gives it row by row
+    // (70 ms for 100,000 rows) unless it only clears a selection that is empty. So the
+    // list starts from whichever of none or all selected is nearer, and rows already as
+    // wanted are left alone.
     const auto count = static_cast<std::size_t>(std::count(selected.begin(), selected.end(), true));
     const bool fromAll = count * 2 > selected.size();
-    ListView_SetItemState(list_, -1, fromAll ? LVIS_SELECTED : 0, LVIS_SELECTED | LVIS_FOCUSED);
+    const std::vector<int> current = SelectedRows();
+    const int oldFocus = FocusedRow();
+    if (oldFocus >= 0) ListView_SetItemState(list_, oldFocus, 0, LVIS_FOCUSED);
+    std::vector<bool> now(selected.size(), false);
+    if (fromAll) {
+        ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+        now.assign(selected.size(), true);
+    } else if (current.size() * 2 > selected.size()) {
+        ListView_SetItemState(list_, -1, 0, LVIS_SELECTED);
+    } else {
+        for (int row : current)
+            if (static_cast<std::size_t>(row) < now.size())
+                now[static_cast<std::size_t>(row)] = true;
+    }
     for (std::size_t row = 0; row < selected.size(); ++row)
-        if (selected[row] != fromAll)
-            ListView_SetItemState(list_, static_cast<int>(row), fromAll ? 0 : LVIS_SELECTED,
+        if (selected[row] != now[row])
+            ListView_SetItemState(list_, static_cast<int>(row), selected[row] ? LVIS_SELECTED : 0,
                                   LVIS_SELECTED);
     if (focused >= 0) {
         ListView_SetItemState(list_, focused, LVIS_FOCUSED, LVIS_FOCUSED);

@@ -164,5 +164,38 @@ TEST_F(ViewChangeTest, ASortKeepsSelectionAndFocusOnShowAndPaintsItAll) {
     ExpectFullyRepainted("back");
 }
 
+// A sort keeps selections of every size: the list starts from none or all selected,
+// whichever is nearer, and leaves rows that are already as they should be.
+TEST_F(ViewChangeTest, ASortKeepsSelectionsOfEverySize) {
+    list.SetViewStyle(bw::vsReport);
+    const struct {
+        int first, last;  // the files selected, FileName(first) to FileName(last - 1)
+        const char* what;
+    } cases[] = {
+        {0, 1, "one"},
+        {10, 40, "a few"},
+        {0, kFiles / 2 + 1, "just over half"},
+        {0, kFiles, "all"},
+        {2, kFiles - 1, "all but three"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::wstring> selected;
+        for (int i = c.first; i < c.last; ++i) selected.push_back(FileName(i));
+        Select(selected);  // the last one focused
+        ClickHeader(0);
+        ExpectSelectionKept(selected, selected.back(), c.what);
+        ClickHeader(0);
+        ExpectSelectionKept(selected, selected.back(), c.what);
+    }
+    // Nothing selected, the focus on one row.
+    Select({});
+    const int focus = Row(FileName(5));
+    ListView_SetItemState(List(), focus, LVIS_FOCUSED, LVIS_FOCUSED);
+    ClickHeader(0);
+    EXPECT_TRUE(list.SelectedIndices().empty());
+    EXPECT_EQ(list.FocusedIndex(), Row(FileName(5)));
+    ExpectFullyRepainted("nothing selected");
+}
+
 }  // namespace
 }  // namespace bwtest
