@@ -159,10 +159,17 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
     result.items.resize(found.size());
     std::size_t at = 0;
+    // Wine's own folders give the name their identifiers carry; it is read from them.
+    const WineNameCompare wineNames(askNames ? folder : nullptr);
+    std::wstring name;
     found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
         ShellItem& item = result.items[at++];
         item.attributes = attributes;
-        if (askNames) result.keys.Add(ItemKey(folder, id));
+        if (!askNames) return;
+        if (wineNames.ParsingName(id, name))
+            result.keys.Add(name);
+        else
+            result.keys.Add(ItemKey(folder, id));
     });
     if (result.keys.size() == result.items.size()) {
         for (std::size_t i = 0; i < result.items.size(); ++i)

@@ -4,8 +4,12 @@
 #include <cstdint>
 #include <map>
 #include <numeric>
+#include <unordered_map>
+
+#include <shlwapi.h>
 
 #include "shelllist/item_find_data.h"
+#include "shelllist/wine_name_compare.h"
 
 namespace bw {
 
@@ -13,19 +17,36 @@ namespace {
 
 // The few distinct type texts of the items, ranked once as the locale sorts them without
 // regard to case (texts that compare equal share a rank), so that items compare integers.
+// A file's type text follows from its extension alone, so each extension is looked up
+// once however many files have it.
 std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShellFolder* folder,
                                      const KeyBlock* keys) {
     std::vector<const std::wstring*> texts(items.size());
+    std::unordered_map<std::wstring, const std::wstring*> byExtension;
     std::map<const std::wstring*, std::uint32_t> rankOf;
     const bool keysKnown = keys && keys->size() == items.size();
+    // Wine's own folders give the name their identifiers carry; it is read from them.
+    const WineNameCompare wineNames(keysKnown ? nullptr : folder);
+    std::wstring name, extension;
     for (std::size_t i = 0; i < items.size(); ++i) {
         // Only a file's type depends on its name.
         const ShellItem& item = items[i];
         const bool named = (item.attributes & SFGAO_FILESYSTEM) && !item.IsFolder();
-        texts[i] = &ItemLook::TypeText(item, !named      ? std::wstring()
-                                             : keysKnown ? std::wstring((*keys)[i])
-                                                         : ItemKey(folder, item));
-        rankOf.emplace(texts[i], 0);
+        if (!named) {
+            texts[i] = &ItemLook::TypeText(item, std::wstring());
+        } else {
+            if (keysKnown)
+                name.assign((*keys)[i]);
+            else if (!wineNames.ParsingName(item.id, name))
+                name = ItemKey(folder, item);
+            extension.assign(PathFindExtensionW(name.c_str()));
+            CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
+            auto known = byExtension.find(extension);
+            if (known == byExtension.end())
+                known = byExtension.emplace(extension, &ItemLook::TypeText(item, name)).first;
+            texts[i] = known->second;
+        }
+        if (rankOf.find(texts[i]) == rankOf.end()) rankOf.emplace(texts[i], 0);
     }
     std::vector<const std::wstring*> distinct;
     for (const auto& entry : rankOf) distinct.push_back(entry.first);

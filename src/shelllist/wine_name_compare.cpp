@@ -44,6 +44,35 @@ const char* NameOf(PCUITEMID_CHILD id) {
     return name;
 }
 
+// Behind the ANSI names a Wine identifier holds its UTF-16 part: a size, dates, and the
+// name, at an even offset the identifier's last two bytes give (shell32's FileStructW,
+// found as its _ILGetFileStructW finds it).
+constexpr std::size_t kFileStructAt = 15;  // the size, the type, the 12 bytes before the ANSI names
+constexpr std::size_t kWidePartSize = 22;  // the UTF-16 part with a one-character name
+constexpr std::size_t kWideNameAt = 20;    // the name within the UTF-16 part
+
+// Where the UTF-16 name begins and how many characters it has before its end; false
+// where the identifier holds none as Wine checks it.
+bool WideNameOf(PCUITEMID_CHILD id, std::size_t& at, std::size_t& length) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(id);
+    USHORT size = 0, offset = 0, partSize = 0;
+    std::memcpy(&size, bytes, sizeof size);
+    if (size < kFileStructAt + kWidePartSize + sizeof offset) return false;
+    std::memcpy(&offset, bytes + size - sizeof offset, sizeof offset);
+    if ((offset & 1) || offset < kFileStructAt || offset > size - sizeof offset - kWidePartSize)
+        return false;
+    std::memcpy(&partSize, bytes + offset, sizeof partSize);
+    if (size != offset + partSize) return false;
+    at = offset + kWideNameAt;
+    const std::size_t room = (size - sizeof offset - at) / sizeof(wchar_t);
+    for (length = 0; length < room; ++length) {
+        wchar_t c;
+        std::memcpy(&c, bytes + at + length * sizeof c, sizeof c);
+        if (c == 0) return true;
+    }
+    return false;  // the name does not end inside the identifier
+}
+
 BYTE TypeOf(PCUITEMID_CHILD id) { return reinterpret_cast<const BYTE*>(id)[kTypeAt]; }
 
 // Both known to NameOf.
@@ -75,6 +104,15 @@ bool WineNameCompare::Knows(PCUITEMID_CHILD id) const { return active_ && NameOf
 bool WineNameCompare::Compare(PCUITEMID_CHILD a, PCUITEMID_CHILD b, int& sign) const {
     if (!Knows(a) || !Knows(b)) return false;
     sign = SignOf(a, b);
+    return true;
+}
+
+bool WineNameCompare::ParsingName(PCUITEMID_CHILD id, std::wstring& name) const {
+    std::size_t at = 0, length = 0;
+    // Longer names the two folders cut at different lengths; the folder says which.
+    if (!Knows(id) || !WideNameOf(id, at, length) || length >= MAX_PATH - 1) return false;
+    name.resize(length);
+    std::memcpy(name.data(), reinterpret_cast<const BYTE*>(id) + at, length * sizeof(wchar_t));
     return true;
 }
 

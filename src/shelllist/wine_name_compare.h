@@ -5,12 +5,15 @@
 // every Wine file-system identifier carries, by lstrcmpiA. Made here on the identifiers
 // themselves, the comparison needs no call into the folder, so a sort by name can make it
 // on several threads. Used only under Wine, only for the folders that are Wine's own, and
-// only for identifiers of that layout: any other pair is left to the folder.
+// only for identifiers of that layout: any other pair is left to the folder. The same
+// identifiers carry the name those folders give for parsing, which is read from them too
+// (asking the folder costs about a microsecond a name, most of a sort by type).
 #include <windows.h>
 
 #include <shlobj.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "shelllist/item_model.h"
@@ -28,6 +31,10 @@ public:
     // The sign of the folder's comparison by name (-1, 0 or 1) in `sign`; false, with
     // nothing compared, where the pair is not one this knows.
     bool Compare(PCUITEMID_CHILD a, PCUITEMID_CHILD b, int& sign) const;
+    // The item's name as the folder gives it for SHGDN_INFOLDER | SHGDN_FORPARSING: the
+    // UTF-16 name Wine's layout carries behind the ANSI one. False, with `name` left as
+    // it was, where the identifier holds no such name; the folder is then asked.
+    bool ParsingName(PCUITEMID_CHILD id, std::wstring& name) const;
 
 private:
     bool active_ = false;

@@ -116,6 +116,41 @@ TEST_F(WineNameCompareTest, GivesTheSignsOfWinesFileSystemFolderAndDesktop) {
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
 }
 
+// The names read from Wine's identifiers are the ones its folders give for parsing, for
+// every item of a file-system folder and every file-system item of the Desktop; for the
+// Desktop's own items and for other folders the folder is asked.
+TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
+    MakeNames(Root());
+    MakeFile(Root() + L"\\" + std::wstring(250, L'l') + L".txt");  // near the longest a name can be
+    MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
+    auto expectSameNames = [](IShellFolder* folder) {
+        const bw::WineNameCompare compare(folder);
+        std::size_t answered = 0;
+        std::wstring name = L"unchanged";
+        for (const auto& item : Items(folder)) {
+            if (!compare.ParsingName(item.Get(), name)) continue;
+            ++answered;
+            EXPECT_EQ(name, NameOf(folder, item.Get())) << Narrow(NameOf(folder, item.Get()));
+        }
+        return answered;
+    };
+    auto folder = Bind(Root());
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(expectSameNames(folder.Get()), 23u) << "every item of the folder";
+    auto top = Bind(L"");
+    const std::size_t onDesktop = expectSameNames(top.Get());
+    EXPECT_GE(onDesktop, 1u) << "the Desktop's files";
+    EXPECT_LT(onDesktop, Items(top.Get()).size()) << "not the Desktop's own items";
+    PIDLIST_ABSOLUTE drives = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives));
+    bw::ComPtr<IShellFolder> computer;
+    ASSERT_HRESULT_SUCCEEDED(
+        top->BindToObject(drives, nullptr, IID_IShellFolder, computer.PutVoid()));
+    CoTaskMemFree(drives);
+    EXPECT_EQ(expectSameNames(computer.Get()), 0u) << "My Computer is no file-system folder";
+    DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
+}
+
 // The sort in parts gives exactly what a stable sort by the folder's own comparison gives,
 // both ways, items the folder holds equal (names that are question marks in ANSI) kept in
 // the order they came in; on a folder in several parts and on the Desktop, whose own items
