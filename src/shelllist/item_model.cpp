@@ -251,7 +251,7 @@ std::vector<std::size_t> SortedKeyOrder(const std::vector<ShellItem>& items,
                                         const std::vector<std::size_t>& which,
                                         const KeyBlock& names) {
     const std::size_t n = which.size();
-    constexpr std::size_t kPerPart = 16384;
+    constexpr std::size_t kPerPart = 2500;
     const std::size_t parts = PartCount(n, kPerPart);
     if (parts <= 1) return MakeSortKeys(items, which, names, 0, n).order;
     std::vector<SortKeys> made(parts);

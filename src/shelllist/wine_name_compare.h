@@ -42,9 +42,10 @@ private:
 
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
-// by side (a thread of its own costs Wine about a megabyte, more than a part of fewer
-// items saves). False, with nothing done, where the folder is not one WineNameCompare works for.
+// by side (a thread costs Wine one to two milliseconds to start and end, and a part of
+// 2,500 items saves more than that). False, with nothing done, where the folder is not one
+// WineNameCompare works for.
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart = 32768);
+                    IShellFolder* folder, bool descending, std::size_t perPart = 2500);
 
 }  // namespace bw
