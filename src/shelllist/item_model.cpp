@@ -111,10 +111,14 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
                             bool nonFileSystem, bool nameOrder, bool withKeys) {
     Enumeration result;
     PackedIds found;
+    // Wine's own folders' items carry what their attributes are made from.
+    const WineNameCompare wine(folder);
     auto take = [&](PCUITEMID_CHILD child) {
         if (!child) return;
         SFGAOF attributes = kListedAttributes;
-        if (FAILED(folder->GetAttributesOf(1, &child, &attributes))) attributes = 0;
+        if (!wine.Attributes(child, kListedAttributes, attributes) &&
+            FAILED(folder->GetAttributesOf(1, &child, &attributes)))
+            attributes = 0;
         attributes &= kListedAttributes;
         if (!nonFileSystem && !(attributes & (SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR))) return;
         // The names are asked for once the enumerator is gone, unless the filter needs
@@ -160,13 +164,12 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     result.items.resize(found.size());
     std::size_t at = 0;
     // Wine's own folders give the name their identifiers carry; it is read from them.
-    const WineNameCompare wineNames(askNames ? folder : nullptr);
     std::wstring name;
     found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
         ShellItem& item = result.items[at++];
         item.attributes = attributes;
         if (!askNames) return;
-        if (wineNames.ParsingName(id, name))
+        if (wine.ParsingName(id, name))
             result.keys.Add(name);
         else
             result.keys.Add(ItemKey(folder, id));

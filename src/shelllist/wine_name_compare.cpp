@@ -1,5 +1,7 @@
 #include "shelllist/wine_name_compare.h"
 
+#include <shlwapi.h>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -16,6 +18,7 @@ namespace {
 // Wine's shell32 (pidl.h): the identifier's size, then its type, then for a file or a
 // folder a byte, the size, date, time and attributes, and the ANSI names.
 constexpr std::size_t kTypeAt = 2;
+constexpr std::size_t kAttributesAt = 12;  // the file's attributes, a WORD
 constexpr std::size_t kNameAt = 14;
 constexpr BYTE kWineFolder = 0x31;  // PT_FOLDER
 constexpr BYTE kWineFile = 0x32;    // PT_VALUE
@@ -113,6 +116,43 @@ bool WineNameCompare::ParsingName(PCUITEMID_CHILD id, std::wstring& name) const 
     if (!Knows(id) || !WideNameOf(id, at, length) || length >= MAX_PATH - 1) return false;
     name.resize(length);
     std::memcpy(name.data(), reinterpret_cast<const BYTE*>(id) + at, length * sizeof(wchar_t));
+    return true;
+}
+
+bool WineNameCompare::Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attributes) const {
+    if (!Knows(id) || asked == 0) return false;
+    const auto* bytes = reinterpret_cast<const BYTE*>(id);
+    WORD fileAttributes = 0;
+    std::memcpy(&fileAttributes, bytes + kAttributesAt, sizeof fileAttributes);
+    if (fileAttributes == 0) return false;  // Wine asks the file system then
+    // shell32's SHELL32_GetItemAttributes for a file-system item: what it supports of the
+    // asked, the attributes every such item has, then the file's own.
+    constexpr SFGAOF kSupported =
+        SFGAO_CANCOPY | SFGAO_CANMOVE | SFGAO_CANLINK | SFGAO_CANRENAME | SFGAO_CANDELETE |
+        SFGAO_HASPROPSHEET | SFGAO_DROPTARGET | SFGAO_LINK | SFGAO_READONLY | SFGAO_HIDDEN |
+        SFGAO_FILESYSANCESTOR | SFGAO_FOLDER | SFGAO_FILESYSTEM | SFGAO_HASSUBFOLDER;
+    constexpr SFGAOF kFolderOnly = SFGAO_FOLDER | SFGAO_HASSUBFOLDER | SFGAO_FILESYSANCESTOR |
+                                   SFGAO_STORAGEANCESTOR | SFGAO_STORAGE;
+    SFGAOF result = (asked & kSupported) | SFGAO_FILESYSTEM | SFGAO_DROPTARGET |
+                    SFGAO_HASPROPSHEET | SFGAO_CANDELETE | SFGAO_CANRENAME | SFGAO_CANLINK |
+                    SFGAO_CANMOVE | SFGAO_CANCOPY;
+    if (fileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        result |= kFolderOnly;
+    else
+        result = (result & ~kFolderOnly) | SFGAO_STREAM;
+    result =
+        (fileAttributes & FILE_ATTRIBUTE_HIDDEN) ? result | SFGAO_HIDDEN : result & ~SFGAO_HIDDEN;
+    result = (fileAttributes & FILE_ATTRIBUTE_READONLY) ? result | SFGAO_READONLY
+                                                        : result & ~SFGAO_READONLY;
+    if (result & SFGAO_LINK) {
+        // A link only for a file whose ANSI name (cut as shell32 cuts it) ends in ".lnk",
+        // any case.
+        char name[MAX_PATH];
+        lstrcpynA(name, NameOf(id), MAX_PATH);
+        const char* dot = TypeOf(id) == kWineFile && *name ? PathFindExtensionA(name) : "";
+        if (!*dot || lstrcmpiA(dot + 1, "lnk") != 0) result &= ~SFGAO_LINK;
+    }
+    attributes = result & ~SFGAO_VALIDATE;
     return true;
 }
 

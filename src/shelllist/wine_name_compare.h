@@ -35,6 +35,11 @@ public:
     // UTF-16 name Wine's layout carries behind the ANSI one. False, with `name` left as
     // it was, where the identifier holds no such name; the folder is then asked.
     bool ParsingName(PCUITEMID_CHILD id, std::wstring& name) const;
+    // The item's attributes among `asked` as the folder's GetAttributesOf gives them,
+    // worked out from what Wine's layout carries (its file attributes, its type and its
+    // ANSI name) as shell32 works them out. False, with `attributes` untouched, where the
+    // identifier does not carry them; the folder is then asked.
+    bool Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attributes) const;
 
 private:
     bool active_ = false;

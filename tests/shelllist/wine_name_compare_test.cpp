@@ -151,6 +151,50 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
 }
 
+// The attributes worked out from Wine's identifiers are the ones its folders give, for
+// files, folders, hidden and read-only ones and links of every spelling, on a folder and
+// on the Desktop, whatever is asked.
+TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
+    MakeNames(Root());
+    for (const wchar_t* name : {L"x.lnk", L"Y.LNK", L".lnk", L"lnk", L"a.lnk b", L"a.lnk.txt",
+                                L".hidden", L"readonly.txt", L"hidden.txt"})
+        MakeFile(Root() + L"\\" + name);
+    MakeDir(Root() + L"\\dir.lnk");
+    MakeDir(Root() + L"\\.hiddendir");
+    SetFileAttributesW((Root() + L"\\readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY);
+    SetFileAttributesW((Root() + L"\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    MakeFile(DesktopDirectory() + L"\\a on desktop.lnk");
+    const SFGAOF asks[] = {SFGAO_FOLDER | SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR | SFGAO_LINK |
+                               SFGAO_SHARE | SFGAO_GHOSTED | SFGAO_HIDDEN | SFGAO_CANRENAME,
+                           SFGAO_LINK,
+                           SFGAO_READONLY | SFGAO_HIDDEN,
+                           SFGAO_CANCOPY | SFGAO_CANMOVE | SFGAO_DROPTARGET,
+                           SFGAO_HASSUBFOLDER | SFGAO_STORAGE | SFGAO_STREAM | SFGAO_VALIDATE,
+                           ~SFGAOF{0}};
+    auto expectSameAttributes = [&](IShellFolder* folder) -> std::size_t {
+        const bw::WineNameCompare compare(folder);
+        std::size_t answered = 0;
+        for (const auto& item : Items(folder)) {
+            for (SFGAOF asked : asks) {
+                SFGAOF ours = 0, theirs = asked;
+                if (!compare.Attributes(item.Get(), asked, ours)) continue;
+                ++answered;
+                PCUITEMID_CHILD child = item.Get();
+                EXPECT_HRESULT_SUCCEEDED(folder->GetAttributesOf(1, &child, &theirs));
+                EXPECT_EQ(ours, theirs) << Narrow(NameOf(folder, child)) << " asked " << asked;
+            }
+        }
+        return answered;
+    };
+    auto folder = Bind(Root());
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(expectSameAttributes(folder.Get()), Items(folder.Get()).size() * std::size(asks))
+        << "every item of the folder, whatever is asked";
+    auto top = Bind(L"");
+    EXPECT_GE(expectSameAttributes(top.Get()), std::size(asks)) << "the Desktop's files";
+    DeleteFileW((DesktopDirectory() + L"\\a on desktop.lnk").c_str());
+}
+
 // The sort in parts gives exactly what a stable sort by the folder's own comparison gives,
 // both ways, items the folder holds equal (names that are question marks in ANSI) kept in
 // the order they came in; on a folder in several parts and on the Desktop, whose own items
