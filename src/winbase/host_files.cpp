@@ -28,7 +28,8 @@ long LinuxCall(long number, long a, long b = 0, long c = 0, long d = 0) {
                  : "memory");
     return result;
 }
-constexpr long kNoEntry = 2, kNotFolder = 20;  // ENOENT, ENOTDIR
+constexpr long kNoEntry = 2, kNotFolder = 20, kNoSuchCall = 38;  // ENOENT, ENOTDIR, ENOSYS
+constexpr long kGetProcessId = 20;
 constexpr long kRead = 3, kClose = 6, kFstat64 = 197, kOpenAt = 295, kFstatAt64 = 300;
 constexpr long kReadOnly = 0, kNonBlocking = 04000, kLargeFile = 0100000, kDirectoryOnly = 0200000,
                kCloseOnExec = 02000000, kPathOnly = 010000000, kCurrentFolder = -100;
@@ -46,6 +47,32 @@ Stat ReadStat(const unsigned char* raw) {
     std::memcpy(&stat.mode, raw + kModeAt, sizeof stat.mode);
     std::memcpy(&stat.size, raw + kSizeAt, sizeof stat.size);
     return stat;
+}
+
+// A 32-bit Linux process always has the gate; a 64-bit one running the program as 32-bit
+// code (Wine's newer WoW64 mode) has it only where the kernel keeps 32-bit system calls,
+// and elsewhere the gate faults. So it is tried once, with the fault caught and the call
+// counted as missing.
+DWORD probingThread = 0;
+
+LONG CALLBACK SkipMissingGate(EXCEPTION_POINTERS* info) {
+    CONTEXT* context = info->ContextRecord;
+    if (GetCurrentThreadId() != probingThread) return EXCEPTION_CONTINUE_SEARCH;
+    const auto* at = reinterpret_cast<const unsigned char*>(context->Eip);
+    if (at[0] != 0xCD || at[1] != 0x80) return EXCEPTION_CONTINUE_SEARCH;  // not int $0x80
+    context->Eip += 2;
+    context->Eax = static_cast<DWORD>(-kNoSuchCall);
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+bool GateWorks() {
+    probingThread = GetCurrentThreadId();
+    void* handler = AddVectoredExceptionHandler(1, SkipMissingGate);
+    if (!handler) return false;
+    const long processId = LinuxCall(kGetProcessId, 0);
+    RemoveVectoredExceptionHandler(handler);
+    probingThread = 0;
+    return processId > 0;
 }
 
 bool IsDirectoryAt(long folder, const std::string& path) {
@@ -89,7 +116,7 @@ bool HostReadsAvailable() {
         const char* system = nullptr;
         const char* release = nullptr;
         hostVersion(&system, &release);
-        return system && std::strcmp(system, "Linux") == 0;
+        return system && std::strcmp(system, "Linux") == 0 && GateWorks();
     }();
     return available;
 #else
