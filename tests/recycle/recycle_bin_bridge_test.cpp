@@ -12,47 +12,20 @@
 
 #include "core/errors.h"
 #include "winbase/wine.h"
+#include "wine_bin.h"
 #include "winmain/dialog_answerer.h"
 #include "winmain/test_files.h"
 
 namespace {
 
 using bw::shell::EraseResult;
+using bwtest::Bin;
 using bwtest::ClearTrash;
 using bwtest::Exists;
 using bwtest::MakeDir;
 using bwtest::Recycle;
 
 void MakeFile(const std::wstring& path) { bwtest::MakeFile(path, "data"); }
-
-// The bin's folder and its items, released at the end of the test.
-struct Bin {
-    IShellFolder* folder = nullptr;
-    std::vector<PITEMID_CHILD> items;
-    Bin() {
-        IShellFolder* desktop = nullptr;
-        SHGetDesktopFolder(&desktop);
-        PIDLIST_ABSOLUTE pidl = nullptr;
-        SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &pidl);
-        desktop->BindToObject(pidl, nullptr, IID_PPV_ARGS(&folder));
-        CoTaskMemFree(pidl);
-        desktop->Release();
-        IEnumIDList* e = nullptr;
-        if (folder->EnumObjects(nullptr,
-                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                &e) == S_OK &&
-            e) {
-            PITEMID_CHILD child;
-            while (e->Next(1, &child, nullptr) == S_OK) items.push_back(child);
-            e->Release();
-        }
-    }
-    ~Bin() {
-        for (auto c : items) CoTaskMemFree(c);
-        if (folder) folder->Release();
-    }
-    std::vector<PCUITEMID_CHILD> All() const { return {items.begin(), items.end()}; }
-};
 
 std::wstring Trash() { return bw::shell::WineTrashFolder(); }
 

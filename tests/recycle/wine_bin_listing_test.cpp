@@ -13,6 +13,7 @@
 #include "shelllist/recycle_bin_bridge.h"
 #include "winbase/host_files.h"
 #include "winbase/wine.h"
+#include "wine_bin.h"
 #include "winmain/test_files.h"
 
 namespace {
@@ -20,44 +21,13 @@ namespace {
 using bwtest::MakeDir;
 using bwtest::MakeFile;
 
-struct BinFolder {
-    IShellFolder* folder = nullptr;
-    BinFolder() {
-        IShellFolder* desktop = nullptr;
-        SHGetDesktopFolder(&desktop);
-        PIDLIST_ABSOLUTE pidl = nullptr;
-        SHGetSpecialFolderLocation(nullptr, CSIDL_BITBUCKET, &pidl);
-        desktop->BindToObject(pidl, nullptr, IID_PPV_ARGS(&folder));
-        CoTaskMemFree(pidl);
-        desktop->Release();
-    }
-    ~BinFolder() {
-        if (folder) folder->Release();
-    }
-    // Wine's own items, as its enumeration gives them.
-    std::vector<std::vector<BYTE>> Enumerated() const {
-        std::vector<std::vector<BYTE>> items;
-        IEnumIDList* e = nullptr;
-        if (folder->EnumObjects(nullptr,
-                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                &e) == S_OK &&
-            e) {
-            PITEMID_CHILD child;
-            while (e->Next(1, &child, nullptr) == S_OK) {
-                items.push_back(Bytes(child));
-                CoTaskMemFree(child);
-            }
-            e->Release();
-        }
-        return items;
-    }
-    static std::vector<BYTE> Bytes(PCUITEMID_CHILD id) {
-        USHORT cb = 0;
-        std::memcpy(&cb, id, sizeof cb);
-        const BYTE* at = reinterpret_cast<const BYTE*>(id);
-        return {at, at + cb};
-    }
-};
+// An item's bytes, as many as its size says.
+std::vector<BYTE> Bytes(PCUITEMID_CHILD id) {
+    USHORT cb = 0;
+    std::memcpy(&cb, id, sizeof cb);
+    const BYTE* at = reinterpret_cast<const BYTE*>(id);
+    return {at, at + cb};
+}
 
 // An item's bytes with what follows the end of each of the data's two names cleared:
 // Wine's bin fills one record for all entries, so there it holds what a longer name
@@ -88,9 +58,7 @@ std::wstring Describe(const std::vector<BYTE>& item) {
 TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
     if (!bw::RunningOnWine()) GTEST_SKIP() << "the listing is Wine's";
     ASSERT_TRUE(bw::HostReadsAvailable()) << "the tests run under Wine on Linux";
-    BinFolder bin;
-    ASSERT_TRUE(bin.folder);
-    bin.Enumerated();  // Wine's bin makes the trash's folders on first use
+    { const bwtest::Bin first; }  // Wine's bin makes the trash's folders on first use
     bwtest::ClearTrash();
     const std::wstring trash = bw::shell::WineTrashFolder();
     const std::wstring files = trash + L"\\files\\", info = trash + L"\\info\\";
@@ -143,13 +111,16 @@ TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
     MakeFile(files + L"record-is-a-dir", "data");  // left out by both
     MakeDir(info + L"record-is-a-dir.trashinfo");
 
-    const auto expected = bin.Enumerated();
+    const bwtest::Bin bin;  // Wine's own items, as its enumeration gives them
+    ASSERT_TRUE(bin.folder);
+    std::vector<std::vector<BYTE>> expected;
+    for (PCUITEMID_CHILD item : bin.items) expected.push_back(Bytes(item));
     const auto listed = bw::shell::ListWineBin(bin.folder);
     ASSERT_TRUE(listed.has_value());
     ASSERT_EQ(listed->size(), expected.size());
     EXPECT_EQ(expected.size(), 89u) << "every entry with a record that can be opened";
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        const auto ours = BinFolder::Bytes((*listed)[i].Get());
+        const auto ours = Bytes((*listed)[i].Get());
         EXPECT_EQ(Meaningful(ours), Meaningful(expected[i]))
             << "item " << i << ": ours " << bwtest::Narrow(Describe(ours)) << ", Wine's "
             << bwtest::Narrow(Describe(expected[i]));
