@@ -68,17 +68,14 @@ std::wstring WineTrashFolder() {
 }
 
 std::wstring TrashEntryName(IShellFolder* bin, PCUITEMID_CHILD item) {
-    // Wine 8's bin item is one SHITEMID: its size, a type byte, the entry's
-    // WIN32_FIND_DATAW (cFileName holds the original path), then the name of the entry
-    // in the trash as a NUL-terminated UTF-16 string. Its display and parsing names give
-    // only the original file name, which two entries may share.
-    constexpr size_t kNameOffset = sizeof(USHORT) + 1 + sizeof(WIN32_FIND_DATAW);
+    // The item's display and parsing names give only the original file name, which two
+    // entries may share; the entry's own name is read from the item.
     const BYTE* bytes = reinterpret_cast<const BYTE*>(item);
     USHORT cb = 0;
     std::memcpy(&cb, bytes, sizeof cb);
     std::wstring result;
-    if (cb >= kNameOffset + sizeof(wchar_t)) {
-        for (size_t at = kNameOffset; at + sizeof(wchar_t) <= cb; at += sizeof(wchar_t)) {
+    if (cb >= kWineBinNameAt + sizeof(wchar_t)) {
+        for (size_t at = kWineBinNameAt; at + sizeof(wchar_t) <= cb; at += sizeof(wchar_t)) {
             wchar_t c;
             std::memcpy(&c, bytes + at, sizeof c);
             if (c == L'\0') break;

@@ -12,6 +12,7 @@
 
 #include <shlobj.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ namespace bw::shell {
 // .local/share/Trash in the home Wine knows (WINEHOMEDIR, else HOME). Empty when no
 // home is known.
 std::wstring WineTrashFolder();
+
+// Wine 8's bin item is one SHITEMID: its size, a zero type byte, the entry's
+// WIN32_FIND_DATAW (cFileName holds the original path, ftLastAccessTime the deletion
+// time), then the name of the entry in the trash as a NUL-terminated UTF-16 string.
+inline constexpr std::size_t kWineBinDataAt = sizeof(USHORT) + 1;
+inline constexpr std::size_t kWineBinNameAt = kWineBinDataAt + sizeof(WIN32_FIND_DATAW);
 
 // The trash entry name behind a bin item, accepted only when it is a plain name (no
 // separators, no "." or ".." step), so no other path can result. Empty when unknown.

@@ -141,18 +141,17 @@ void ApplyRecord(const std::string& text, WIN32_FIND_DATAW& data, WindowsPaths& 
     }
 }
 
-// Wine's bin item: one SHITEMID of its size, a zero type byte, the entry's data, and the
-// entry's name in the trash, NUL-terminated UTF-16.
+// Wine's bin item (recycle_bin_bridge.h) for the entry's data and name.
 ChildIdList MakeItem(const WIN32_FIND_DATAW& data, const std::wstring& entry) {
     const std::size_t nameBytes = (entry.size() + 1) * sizeof(wchar_t);
-    const std::size_t size = sizeof(USHORT) + 1 + sizeof data + nameBytes;
+    const std::size_t size = kWineBinNameAt + nameBytes;
     auto* bytes = static_cast<BYTE*>(CoTaskMemAlloc(size + sizeof(USHORT)));
     if (!bytes) throw std::bad_alloc();
     const auto cb = static_cast<USHORT>(size);
     std::memcpy(bytes, &cb, sizeof cb);
     bytes[sizeof cb] = 0;
-    std::memcpy(bytes + sizeof cb + 1, &data, sizeof data);
-    std::memcpy(bytes + sizeof cb + 1 + sizeof data, entry.c_str(), nameBytes);
+    std::memcpy(bytes + kWineBinDataAt, &data, sizeof data);
+    std::memcpy(bytes + kWineBinNameAt, entry.c_str(), nameBytes);
     bytes[size] = bytes[size + 1] = 0;  // the list's end
     return ChildIdList::Adopt(reinterpret_cast<PITEMID_CHILD>(bytes));
 }

@@ -33,7 +33,7 @@ std::vector<BYTE> Bytes(PCUITEMID_CHILD id) {
 // Wine's bin fills one record for all entries, so there it holds what a longer name
 // before left behind, and it differs from one enumeration to the next.
 std::vector<BYTE> Meaningful(std::vector<BYTE> item) {
-    constexpr std::size_t kData = sizeof(USHORT) + 1;
+    constexpr std::size_t kData = bw::shell::kWineBinDataAt;
     if (item.size() < kData + sizeof(WIN32_FIND_DATAW)) return item;
     WIN32_FIND_DATAW data;
     std::memcpy(&data, item.data() + kData, sizeof data);
@@ -48,11 +48,11 @@ std::vector<BYTE> Meaningful(std::vector<BYTE> item) {
 }
 
 std::wstring Describe(const std::vector<BYTE>& item) {
-    if (item.size() < sizeof(USHORT) + 1 + sizeof(WIN32_FIND_DATAW)) return L"(short item)";
+    if (item.size() < bw::shell::kWineBinNameAt) return L"(short item)";
     WIN32_FIND_DATAW data;
-    std::memcpy(&data, item.data() + sizeof(USHORT) + 1, sizeof data);
+    std::memcpy(&data, item.data() + bw::shell::kWineBinDataAt, sizeof data);
     return std::wstring(data.cFileName) + L" <- " +
-           reinterpret_cast<const wchar_t*>(item.data() + sizeof(USHORT) + 1 + sizeof data);
+           reinterpret_cast<const wchar_t*>(item.data() + bw::shell::kWineBinNameAt);
 }
 
 TEST(WineBinListing, ItemsAreTheOnesWinesBinMakes) {
