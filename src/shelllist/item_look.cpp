@@ -5,6 +5,7 @@
 #include <shellapi.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -12,6 +13,7 @@
 #include "shelllist/item_find_data.h"
 #include "shelllist/shell_commands.h"
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_icon_lists.h"
 #include "winbase/wine.h"
 
 namespace bw {
@@ -67,16 +69,23 @@ bool IconIsPerFile(const std::wstring& ext) {
     return perFile;
 }
 
-int IconByType(const std::wstring& name, DWORD fileAttributes) {
+// The icon of the type of the item `id` of `folder`, named `name`.
+int IconByType(const std::wstring& name, DWORD fileAttributes, IShellFolder* folder,
+               PCUITEMID_CHILD id) {
     static std::map<std::wstring, int> byType;
-    const bool folder = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    const std::wstring type = folder ? std::wstring(L"\\folder") : LowerExtension(name);
+    const bool isFolder = (fileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    const std::wstring type = isFolder ? std::wstring(L"\\folder") : LowerExtension(name);
     if (auto it = byType.find(type); it != byType.end()) return it->second;
-    SHFILEINFOW info{};
     int icon = 0;
-    if (SHGetFileInfoW(name.c_str(), fileAttributes, &info, sizeof info,
-                       SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
-        icon = info.iIcon;
+    if (RunningOnWine()) {
+        // The type's first item says where its icon is, as it says for each item.
+        icon = std::max(0, wine_icons::IndexOfItem(folder, id));
+    } else {
+        SHFILEINFOW info{};
+        if (SHGetFileInfoW(name.c_str(), fileAttributes, &info, sizeof info,
+                           SHGFI_SYSICONINDEX | SHGFI_SMALLICON | SHGFI_USEFILEATTRIBUTES))
+            icon = info.iIcon;
+    }
     byType.emplace(type, icon);
     return icon;
 }
@@ -149,7 +158,10 @@ const std::wstring kEmpty;
 
 }  // namespace
 
-HIMAGELIST SystemImageList(bool large) {
+HIMAGELIST RowImageList(bool large) {
+    // Wine has no overlay images in its lists (SHGetIconOverlayIndex answers -1): it draws
+    // the shortcut arrow into the icon itself, as its own lists do.
+    if (RunningOnWine()) return wine_icons::List(large);
     static HIMAGELIST lists[2] = {};
     HIMAGELIST& list = lists[large ? 1 : 0];
     if (!list) {
@@ -245,12 +257,14 @@ int ItemLook::Icon(ShellItem& item) const {
             const bool custom =
                 !ItemFindData(folder_.Get(), item.id, data) ||
                 (data.dwFileAttributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM));
-            if (!custom) icon = IconByType(key, FILE_ATTRIBUTE_DIRECTORY);
+            if (!custom) icon = IconByType(key, FILE_ATTRIBUTE_DIRECTORY, folder_.Get(), item.id);
         } else if (!IconIsPerFile(LowerExtension(key))) {
-            icon = IconByType(key, FILE_ATTRIBUTE_NORMAL);
+            icon = IconByType(key, FILE_ATTRIBUTE_NORMAL, folder_.Get(), item.id);
         }
     }
-    if (icon < 0) icon = SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id, nullptr);
+    if (icon < 0)
+        icon = RunningOnWine() ? wine_icons::IndexOfItem(folder_.Get(), item.id)
+                               : SHMapPIDLToSystemImageListIndex(folder_.Get(), item.id, nullptr);
     item.icon = icon < 0 ? 0 : icon;
     return item.icon;
 }

@@ -57,7 +57,9 @@ private:
     std::array<int, 4> remembered_{};  // Name, Size, Type, Modified; 0 when not set
 };
 
-// The system image lists (shared, never destroyed), with the share and shortcut overlays.
-HIMAGELIST SystemImageList(bool large);
+// The image lists the rows' icons index (shared, never destroyed): the system image lists
+// with the share and shortcut overlays; under Wine, lists made as Wine makes its own
+// (wine_icon_lists.h).
+HIMAGELIST RowImageList(bool large);
 
 }  // namespace bw

@@ -52,8 +52,8 @@ HWND ListAdapter::Create(HWND parent, UINT id, const RECT& bounds, bool multiSel
                             reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)),
                             GetModuleHandleW(nullptr), nullptr);
     if (!list_) return nullptr;
-    ListView_SetImageList(list_, SystemImageList(true), LVSIL_NORMAL);
-    ListView_SetImageList(list_, SystemImageList(false), LVSIL_SMALL);
+    ListView_SetImageList(list_, RowImageList(true), LVSIL_NORMAL);
+    ListView_SetImageList(list_, RowImageList(false), LVSIL_SMALL);
     // Overlays and the dimmed look come from the rows' data, like their text and icon.
     ListView_SetCallbackMask(list_, LVIS_OVERLAYMASK | LVIS_CUT);
     SetGridlines(gridlines);

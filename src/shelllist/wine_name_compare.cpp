@@ -92,6 +92,11 @@ int SignOf(PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
 
 }  // namespace
 
+const char* WineFileAnsiName(PCUITEMID_CHILD id) {
+    const char* name = NameOf(id);
+    return name && TypeOf(id) == kWineFile ? name : nullptr;
+}
+
 WineNameCompare::WineNameCompare(IShellFolder* folder) {
     if (!folder || !RunningOnWine()) return;
     ComPtr<IPersist> persist;

@@ -45,6 +45,10 @@ private:
     bool active_ = false;
 };
 
+// The ANSI name an identifier of a file in Wine's layout (type PT_VALUE) carries, as
+// shell32 reads it from any folder's item; null for every other identifier.
+const char* WineFileAnsiName(PCUITEMID_CHILD id);
+
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
 // by side (a thread costs Wine one to two milliseconds to start and end, and a part of

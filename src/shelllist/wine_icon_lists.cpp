@@ -1,0 +1,318 @@
+#include "shelllist/wine_icon_lists.h"
+
+#include <shlwapi.h>
+
+#include <cwchar>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "shelllist/com_ptr.h"
+#include "shelllist/wine_name_compare.h"
+
+namespace bw::wine_icons {
+
+namespace {
+
+// shell32's resources: its generic file icon and the shortcut arrow.
+constexpr int kGenericFile = 1;
+constexpr int kShortcutArrow = 30;
+
+std::wstring FullPath(const std::wstring& file) {
+    wchar_t path[MAX_PATH] = {};
+    GetFullPathNameW(file.c_str(), MAX_PATH, path, nullptr);
+    return path;
+}
+
+// The large size the shell gives a program that is not DPI aware: "Shell Icon Size".
+int ShellIconSize() {
+    int value = 32;
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop\\WindowMetrics", 0, KEY_READ,
+                      &key) != ERROR_SUCCESS)
+        return value;
+    wchar_t text[32] = {};
+    DWORD type = 0, size = sizeof text;
+    if (RegQueryValueExW(key, L"Shell Icon Size", nullptr, &type, reinterpret_cast<BYTE*>(text),
+                         &size) == ERROR_SUCCESS &&
+        type == REG_SZ) {
+        text[31] = 0;
+        value = static_cast<int>(std::wcstol(text, nullptr, 10));
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+// Both icons are taken over (destroyed) by whoever holds them.
+struct IconPair {
+    HICON large = nullptr, small = nullptr;
+    void Destroy() {
+        if (large) DestroyIcon(large);
+        if (small) DestroyIcon(small);
+        large = small = nullptr;
+    }
+};
+
+class Cache {
+public:
+    Cache() {
+        shell32_.resize(MAX_PATH);
+        shell32_.resize(GetModuleFileNameW(GetModuleHandleW(L"shell32.dll"), shell32_.data(),
+                                           MAX_PATH));
+        if (IsProcessDPIAware()) {
+            largeSize_ = {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
+            smallSize_ = {largeSize_.cx / 2, largeSize_.cy / 2};
+        } else {
+            const int side = ShellIconSize();
+            largeSize_ = {side, side};
+            smallSize_ = {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
+        }
+        large_ = ImageList_Create(largeSize_.cx, largeSize_.cy, ILC_COLOR32 | ILC_MASK, 0, 0x20);
+        small_ = ImageList_Create(smallSize_.cx, smallSize_.cy, ILC_COLOR32 | ILC_MASK, 0, 0x20);
+        ImageList_SetBkColor(large_, CLR_NONE);
+        ImageList_SetBkColor(small_, CLR_NONE);
+
+        // The generic file icon comes first, twice, as in the shell's lists: index 0 is the
+        // icon of whatever names no loadable icon. Shared icons: never destroyed.
+        HMODULE shell = GetModuleHandleW(L"shell32.dll");
+        IconPair generic;
+        generic.large = static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile),
+                                                      IMAGE_ICON, largeSize_.cx, largeSize_.cy,
+                                                      LR_SHARED));
+        generic.small = static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile),
+                                                      IMAGE_ICON, smallSize_.cx, smallSize_.cy,
+                                                      LR_SHARED));
+        if (generic.large && generic.small) {
+            Append(shell32_, kGenericFile - 1, generic, false);
+            Append(shell32_, -kGenericFile, generic, false);
+        }
+    }
+
+    HIMAGELIST List(bool large) const { return large ? large_ : small_; }
+    const std::wstring& Shell32() const { return shell32_; }
+
+    int IndexOf(const std::wstring& file, int index, bool forShortcut) {
+        const std::wstring path = FullPath(file);
+        for (const Entry& entry : entries_)
+            if (entry.index == index && entry.forShortcut == forShortcut &&
+                _wcsicmp(entry.path.c_str(), path.c_str()) == 0)
+                return entry.listIndex;
+        return Load(file, index, forShortcut);
+    }
+
+    // A shortcut whose own icon cannot be loaded shows shell32's first icon with the arrow.
+    int ShortcutDefault() {
+        if (shortcutDefault_ < 0) shortcutDefault_ = Load(shell32_, 0, true);
+        return shortcutDefault_;
+    }
+
+private:
+    struct Entry {
+        std::wstring path;
+        int index;
+        bool forShortcut;
+        int listIndex;
+    };
+
+    int Append(const std::wstring& file, int index, const IconPair& icons, bool forShortcut) {
+        const int at = ImageList_AddIcon(large_, icons.large);
+        const int smallAt = ImageList_AddIcon(small_, icons.small);
+        if (at < 0 || smallAt != at) return -1;
+        entries_.push_back({FullPath(file), index, forShortcut, at});
+        return at;
+    }
+
+    int Load(const std::wstring& file, int index, bool forShortcut) {
+        IconPair icons;
+        PrivateExtractIconsW(file.c_str(), index, largeSize_.cx, largeSize_.cy, &icons.large,
+                             nullptr, 1, 0);
+        PrivateExtractIconsW(file.c_str(), index, smallSize_.cx, smallSize_.cy, &icons.small,
+                             nullptr, 1, 0);
+        if (!icons.large || !icons.small) {
+            icons.Destroy();
+            return -1;
+        }
+        if (forShortcut) {
+            IconPair marked{WithArrow(icons.large, true), WithArrow(icons.small, false)};
+            if (marked.large && marked.small) {
+                icons.Destroy();
+                icons = marked;
+            } else {
+                // Without the arrow the icon is the plain one, and is kept as that.
+                marked.Destroy();
+                forShortcut = false;
+            }
+        }
+        const int at = Append(file, index, icons, forShortcut);
+        icons.Destroy();
+        return at;
+    }
+
+    // The arrow as the shell finds it: "Shell Icons" may name another, as "file,index".
+    int Arrow() {
+        if (arrow_ >= 0) return arrow_;
+        std::wstring file = shell32_;
+        int index = -kShortcutArrow;
+        HKEY key = nullptr;
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+                          L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Icons", 0,
+                          KEY_READ, &key) == ERROR_SUCCESS) {
+            wchar_t value[1024] = {};
+            DWORD size = sizeof value;
+            const std::wstring name = std::to_wstring(-kShortcutArrow);
+            const bool named = RegQueryValueExW(key, name.c_str(), nullptr, nullptr,
+                                                reinterpret_cast<BYTE*>(value),
+                                                &size) == ERROR_SUCCESS;
+            RegCloseKey(key);
+            if (named) {
+                value[1023] = 0;
+                wchar_t* comma = std::wcschr(value, L',');
+                if (!comma) return -1;
+                *comma = 0;
+                file = value;
+                index = static_cast<int>(std::wcstol(comma + 1, nullptr, 10));
+            }
+        }
+        arrow_ = Load(file, index, false);
+        return arrow_;
+    }
+
+    // A copy of the icon with the arrow in its lower left corner, drawn in as the shell
+    // draws it: the masks ANDed, the icon's colours cleared under the arrow's mask, the
+    // arrow's colours XORed in.
+    HICON WithArrow(HICON source, bool large) {
+        ICONINFO sourceInfo{}, arrowInfo{};
+        BITMAP sourceBits{}, arrowBits{};
+        if (!GetIconInfo(source, &sourceInfo)) return nullptr;
+        HICON arrow = nullptr;
+        HICON result = nullptr;
+        HDC sourceDc = nullptr, arrowDc = nullptr, targetDc = nullptr;
+        HGDIOBJ oldSource = nullptr, oldArrow = nullptr, oldTarget = nullptr;
+        ICONINFO targetInfo = sourceInfo;
+        targetInfo.hbmMask = targetInfo.hbmColor = nullptr;
+        const int arrowAt = Arrow();
+        if (!GetObjectW(sourceInfo.hbmColor, sizeof sourceBits, &sourceBits) || arrowAt < 0)
+            goto done;
+        arrow = ImageList_GetIcon(List(large), arrowAt, ILD_TRANSPARENT);
+        if (!arrow || !GetIconInfo(arrow, &arrowInfo) ||
+            !GetObjectW(arrowInfo.hbmColor, sizeof arrowBits, &arrowBits))
+            goto done;
+        {
+            const int w = sourceBits.bmWidth, h = sourceBits.bmHeight;
+            const int aw = arrowBits.bmWidth, ah = arrowBits.bmHeight;
+            sourceDc = CreateCompatibleDC(nullptr);
+            arrowDc = CreateCompatibleDC(nullptr);
+            targetDc = CreateCompatibleDC(nullptr);
+            if (!sourceDc || !arrowDc || !targetDc) goto done;
+            targetInfo.hbmMask = CreateCompatibleBitmap(targetDc, w, h);  // monochrome
+            HDC screen = GetDC(nullptr);
+            targetInfo.hbmColor = screen ? CreateCompatibleBitmap(screen, w, h) : nullptr;
+            if (screen) ReleaseDC(nullptr, screen);
+            if (!targetInfo.hbmMask || !targetInfo.hbmColor) goto done;
+
+            oldSource = SelectObject(sourceDc, sourceInfo.hbmMask);
+            oldArrow = SelectObject(arrowDc, arrowInfo.hbmMask);
+            oldTarget = SelectObject(targetDc, targetInfo.hbmMask);
+            bool drawn = BitBlt(targetDc, 0, 0, w, h, sourceDc, 0, 0, SRCCOPY) &&
+                         BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCAND);
+            drawn = drawn && SelectObject(sourceDc, sourceInfo.hbmColor) &&
+                    SelectObject(targetDc, targetInfo.hbmColor) &&
+                    BitBlt(targetDc, 0, 0, w, h, sourceDc, 0, 0, SRCCOPY) &&
+                    BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCAND) &&
+                    SelectObject(arrowDc, arrowInfo.hbmColor) &&
+                    BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCINVERT);
+            SelectObject(sourceDc, oldSource);
+            SelectObject(arrowDc, oldArrow);
+            SelectObject(targetDc, oldTarget);
+            oldSource = oldArrow = oldTarget = nullptr;
+            if (drawn) result = CreateIconIndirect(&targetInfo);
+        }
+    done:
+        if (oldSource) SelectObject(sourceDc, oldSource);
+        if (oldArrow) SelectObject(arrowDc, oldArrow);
+        if (oldTarget) SelectObject(targetDc, oldTarget);
+        for (HDC dc : {sourceDc, arrowDc, targetDc})
+            if (dc) DeleteDC(dc);
+        for (HBITMAP bitmap : {sourceInfo.hbmMask, sourceInfo.hbmColor, arrowInfo.hbmMask,
+                               arrowInfo.hbmColor, targetInfo.hbmMask, targetInfo.hbmColor})
+            if (bitmap) DeleteObject(bitmap);
+        if (arrow) DestroyIcon(arrow);
+        return result;
+    }
+
+    std::wstring shell32_;
+    SIZE largeSize_{}, smallSize_{};
+    HIMAGELIST large_ = nullptr, small_ = nullptr;
+    std::vector<Entry> entries_;  // few: one per icon shown, searched in order
+    int arrow_ = -1;
+    int shortcutDefault_ = -1;
+};
+
+Cache& TheCache() {
+    static Cache cache;  // for the whole run, as the shell's lists are
+    return cache;
+}
+
+// A file whose type the registry marks "IsShortcut" (links, Internet shortcuts), found from
+// the ANSI name's extension as shell32's SHELL_IsShortcut finds it.
+bool IsShortcut(PCUITEMID_CHILD id) {
+    const char* name = WineFileAnsiName(id);
+    if (!name) return false;
+    char copy[MAX_PATH];
+    lstrcpynA(copy, name, MAX_PATH);
+    const char* dot = PathFindExtensionA(copy);
+    if (!*dot) return false;
+    char extension[22] = ".";
+    lstrcpynA(extension + 1, dot + 1, 20);  // the shell reads at most 19 characters of it
+    static std::map<std::string, bool> known;
+    if (auto it = known.find(extension); it != known.end()) return it->second;
+    bool shortcut = false;
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, extension, 0, KEY_READ, &key) == ERROR_SUCCESS) {
+        char type[MAX_PATH] = {};
+        LONG size = sizeof type;
+        const bool typed = RegQueryValueA(key, nullptr, type, &size) == ERROR_SUCCESS;
+        RegCloseKey(key);
+        HKEY typeKey = nullptr;
+        if (typed &&
+            RegOpenKeyExA(HKEY_CLASSES_ROOT, type, 0, KEY_QUERY_VALUE, &typeKey) == ERROR_SUCCESS) {
+            shortcut = RegQueryValueExA(typeKey, "IsShortcut", nullptr, nullptr, nullptr,
+                                        nullptr) == ERROR_SUCCESS;
+            RegCloseKey(typeKey);
+        }
+    }
+    known.emplace(extension, shortcut);
+    return shortcut;
+}
+
+}  // namespace
+
+HIMAGELIST List(bool large) { return TheCache().List(large); }
+
+int IndexOf(const std::wstring& file, int index, bool forShortcut) {
+    return TheCache().IndexOf(file, index, forShortcut);
+}
+
+int IndexOfItem(IShellFolder* folder, PCUITEMID_CHILD id) {
+    if (!folder || !id) return -1;
+    const bool shortcut = IsShortcut(id);
+    ComPtr<IExtractIconW> extract;
+    if (FAILED(folder->GetUIObjectOf(nullptr, 1, &id, IID_IExtractIconW, nullptr,
+                                     extract.PutVoid())) ||
+        !extract)
+        return -1;
+    wchar_t file[MAX_PATH] = {};
+    int index = 0;
+    UINT flags = 0;
+    if (FAILED(extract->GetIconLocation(shortcut ? GIL_FORSHORTCUT : 0, file, MAX_PATH, &index,
+                                        &flags)))
+        return -1;
+    Cache& cache = TheCache();
+    const int at = cache.IndexOf(file, index, shortcut);
+    if (at >= 0) return at;
+    if (!shortcut) return 0;
+    const int fallback = cache.ShortcutDefault();
+    return fallback >= 0 ? fallback : 0;
+}
+
+}  // namespace bw::wine_icons
