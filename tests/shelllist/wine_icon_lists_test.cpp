@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "shell_items.h"
 #include "shell_list_fixture.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/id_list.h"
@@ -26,8 +27,7 @@ namespace {
 
 HIMAGELIST SystemList(bool large) {
     IImageList* images = nullptr;
-    EXPECT_HRESULT_SUCCEEDED(SHGetImageList(large ? SHIL_LARGE : SHIL_SMALL,
-                                            __uuidof(IImageList),
+    EXPECT_HRESULT_SUCCEEDED(SHGetImageList(large ? SHIL_LARGE : SHIL_SMALL, __uuidof(IImageList),
                                             reinterpret_cast<void**>(&images)));
     return IImageListToHIMAGELIST(images);
 }
@@ -80,35 +80,6 @@ protected:
         if (!bw::RunningOnWine()) GTEST_SKIP() << "the lists of our own are made under Wine only";
     }
 
-    static bw::ComPtr<IShellFolder> Bind(const std::wstring& path) {
-        bw::ComPtr<IShellFolder> desktop;
-        EXPECT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
-        if (path.empty()) return desktop;
-        std::wstring text = path;
-        PIDLIST_RELATIVE parsed = nullptr;
-        EXPECT_HRESULT_SUCCEEDED(
-            desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, &parsed, nullptr));
-        bw::ComPtr<IShellFolder> folder;
-        EXPECT_HRESULT_SUCCEEDED(
-            desktop->BindToObject(parsed, nullptr, IID_IShellFolder, folder.PutVoid()));
-        CoTaskMemFree(parsed);
-        return folder;
-    }
-
-    static std::vector<bw::ChildIdList> Items(IShellFolder* folder) {
-        std::vector<bw::ChildIdList> items;
-        bw::ComPtr<IEnumIDList> walk;
-        if (folder->EnumObjects(nullptr,
-                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                walk.Put()) != S_OK ||
-            !walk)
-            return items;
-        PITEMID_CHILD child = nullptr;
-        while (walk->Next(1, &child, nullptr) == S_OK)
-            items.push_back(bw::ChildIdList::Adopt(child));
-        return items;
-    }
-
     static std::wstring NameOf(IShellFolder* folder, PCUITEMID_CHILD id) {
         STRRET name{};
         wchar_t text[MAX_PATH] = L"";
@@ -124,9 +95,9 @@ protected:
         const std::wstring notepad = std::wstring(windows) + L"\\notepad.exe";
         ASSERT_TRUE(CopyFileW(notepad.c_str(), At(L"tool.exe").c_str(), FALSE));
         ASSERT_TRUE(CopyFileW(notepad.c_str(), At(L"other tool.EXE").c_str(), FALSE));
-        for (const wchar_t* name : {L"notes.txt", L"NOTES2.TXT", L"page.html", L"setup.ini",
-                                    L"run.bat", L"no extension", L"odd.qqqzzz", L".hidden",
-                                    L"a very long extension.abcdefghijklmnopqrstuvwxyz"})
+        for (const wchar_t* name :
+             {L"notes.txt", L"NOTES2.TXT", L"page.html", L"setup.ini", L"run.bat", L"no extension",
+              L"odd.qqqzzz", L".hidden", L"a very long extension.abcdefghijklmnopqrstuvwxyz"})
             MakeFile(At(name));
         MakeFile(At(L"site.url"), "[InternetShortcut]\r\nURL=http://localhost/\r\n");
         MakeDir(At(L"folder"));
@@ -143,11 +114,11 @@ protected:
 
 TEST_F(WineIconListsTest, EveryItemShowsTheSystemListsIconAndAskingAgainFindsTheSameOne) {
     MakeKinds();
-    const auto folder = Bind(Root());
-    const auto items = Items(folder.Get());
+    const auto folder = BindShellFolder(Root());
+    const auto items = ListedItems(folder.Get());
     ASSERT_EQ(items.size(), 18u);
-    const auto desktop = Bind(L"");
-    const auto desktopItems = Items(desktop.Get());
+    const auto desktop = BindShellFolder(L"");
+    const auto desktopItems = ListedItems(desktop.Get());
     ASSERT_FALSE(desktopItems.empty());
 
     std::map<std::wstring, int> byName;
@@ -175,8 +146,8 @@ TEST_F(WineIconListsTest, EveryItemShowsTheSystemListsIconAndAskingAgainFindsThe
 TEST_F(WineIconListsTest, TheRowsOfTheListDrawTheSystemListsIcons) {
     MakeKinds();
     ShowRoot();
-    const auto folder = Bind(Root());
-    const auto items = Items(folder.Get());
+    const auto folder = BindShellFolder(Root());
+    const auto items = ListedItems(folder.Get());
     HIMAGELIST large = ListView_GetImageList(List(), LVSIL_NORMAL);
     HIMAGELIST small = ListView_GetImageList(List(), LVSIL_SMALL);
     EXPECT_EQ(large, bw::wine_icons::List(true));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shell_run_sort.h"
+#include "shell_items.h"
 #include "shell_list_fixture.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/id_list.h"
@@ -18,35 +19,6 @@ namespace {
 
 class WineNameCompareTest : public ShellListTest {
 protected:
-    static bw::ComPtr<IShellFolder> Bind(const std::wstring& path) {
-        bw::ComPtr<IShellFolder> desktop;
-        EXPECT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
-        if (path.empty()) return desktop;
-        std::wstring text = path;
-        PIDLIST_RELATIVE parsed = nullptr;
-        EXPECT_HRESULT_SUCCEEDED(
-            desktop->ParseDisplayName(nullptr, nullptr, text.data(), nullptr, &parsed, nullptr));
-        bw::ComPtr<IShellFolder> folder;
-        EXPECT_HRESULT_SUCCEEDED(
-            desktop->BindToObject(parsed, nullptr, IID_IShellFolder, folder.PutVoid()));
-        CoTaskMemFree(parsed);
-        return folder;
-    }
-
-    static std::vector<bw::ChildIdList> Items(IShellFolder* folder) {
-        std::vector<bw::ChildIdList> items;
-        bw::ComPtr<IEnumIDList> walk;
-        if (folder->EnumObjects(nullptr,
-                                SHCONTF_FOLDERS | SHCONTF_NONFOLDERS | SHCONTF_INCLUDEHIDDEN,
-                                walk.Put()) != S_OK ||
-            !walk)
-            return items;
-        PITEMID_CHILD child = nullptr;
-        while (walk->Next(1, &child, nullptr) == S_OK)
-            items.push_back(bw::ChildIdList::Adopt(child));
-        return items;
-    }
-
     // Every pair compared both ways; returns how many pairs the comparison answered.
     static int ExpectSameSigns(IShellFolder* folder, const std::vector<bw::ChildIdList>& items) {
         const bw::WineNameCompare compare(folder);
@@ -95,9 +67,9 @@ protected:
 
 TEST_F(WineNameCompareTest, GivesTheSignsOfWinesFileSystemFolderAndDesktop) {
     MakeNames(Root());
-    auto folder = Bind(Root());
+    auto folder = BindShellFolder(Root());
     ASSERT_TRUE(folder);
-    const auto items = Items(folder.Get());
+    const auto items = ListedItems(folder.Get());
     // "A.txt" opens "a.txt" and "B9.TXT" opens "b9.txt": file names are one whatever their case.
     ASSERT_EQ(items.size(), 22u);
     EXPECT_EQ(ExpectSameSigns(folder.Get(), items), static_cast<int>(items.size() * items.size()))
@@ -108,8 +80,8 @@ TEST_F(WineNameCompareTest, GivesTheSignsOfWinesFileSystemFolderAndDesktop) {
     MakeDir(desktop);
     MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
     MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
-    auto top = Bind(L"");
-    const auto topItems = Items(top.Get());
+    auto top = BindShellFolder(L"");
+    const auto topItems = ListedItems(top.Get());
     EXPECT_GE(ExpectSameSigns(top.Get(), topItems), 9) << "it answers on the Desktop";
     RemoveTree(desktop);
     DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
@@ -127,20 +99,20 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
         const bw::WineNameCompare compare(folder);
         std::size_t answered = 0;
         std::wstring name = L"unchanged";
-        for (const auto& item : Items(folder)) {
+        for (const auto& item : ListedItems(folder)) {
             if (!compare.ParsingName(item.Get(), name)) continue;
             ++answered;
             EXPECT_EQ(name, NameOf(folder, item.Get())) << Narrow(NameOf(folder, item.Get()));
         }
         return answered;
     };
-    auto folder = Bind(Root());
+    auto folder = BindShellFolder(Root());
     ASSERT_TRUE(folder);
     EXPECT_EQ(expectSameNames(folder.Get()), 23u) << "every item of the folder";
-    auto top = Bind(L"");
+    auto top = BindShellFolder(L"");
     const std::size_t onDesktop = expectSameNames(top.Get());
     EXPECT_GE(onDesktop, 1u) << "the Desktop's files";
-    EXPECT_LT(onDesktop, Items(top.Get()).size()) << "not the Desktop's own items";
+    EXPECT_LT(onDesktop, ListedItems(top.Get()).size()) << "not the Desktop's own items";
     PIDLIST_ABSOLUTE drives = nullptr;
     ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives));
     bw::ComPtr<IShellFolder> computer;
@@ -174,7 +146,7 @@ TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
     auto expectSameAttributes = [&](IShellFolder* folder) -> std::size_t {
         const bw::WineNameCompare compare(folder);
         std::size_t answered = 0;
-        for (const auto& item : Items(folder)) {
+        for (const auto& item : ListedItems(folder)) {
             for (SFGAOF asked : asks) {
                 SFGAOF ours = 0, theirs = asked;
                 if (!compare.Attributes(item.Get(), asked, ours)) continue;
@@ -186,11 +158,12 @@ TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
         }
         return answered;
     };
-    auto folder = Bind(Root());
+    auto folder = BindShellFolder(Root());
     ASSERT_TRUE(folder);
-    EXPECT_EQ(expectSameAttributes(folder.Get()), Items(folder.Get()).size() * std::size(asks))
+    EXPECT_EQ(expectSameAttributes(folder.Get()),
+              ListedItems(folder.Get()).size() * std::size(asks))
         << "every item of the folder, whatever is asked";
-    auto top = Bind(L"");
+    auto top = BindShellFolder(L"");
     EXPECT_GE(expectSameAttributes(top.Get()), std::size(asks)) << "the Desktop's files";
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.lnk").c_str());
 }
@@ -217,9 +190,9 @@ TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
     MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
     MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
     for (const std::wstring& path : {many, std::wstring()}) {
-        auto folder = Bind(path);
+        auto folder = BindShellFolder(path);
         ASSERT_TRUE(folder);
-        const auto ids = Items(folder.Get());
+        const auto ids = ListedItems(folder.Get());
         ASSERT_GE(ids.size(), path.empty() ? 3u : 800u);
         std::vector<bw::ShellItem> items(ids.size());
         for (std::size_t i = 0; i < ids.size(); ++i) items[i].id = ids[i].Get();
@@ -252,7 +225,7 @@ TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
     ASSERT_HRESULT_SUCCEEDED(
         desktop->BindToObject(computer, nullptr, IID_IShellFolder, drives.PutVoid()));
     CoTaskMemFree(computer);
-    const auto items = Items(drives.Get());
+    const auto items = ListedItems(drives.Get());
     ASSERT_FALSE(items.empty());
     const bw::WineNameCompare compare(drives.Get());
     int sign = 0;
