@@ -57,8 +57,8 @@ class Cache {
 public:
     Cache() {
         shell32_.resize(MAX_PATH);
-        shell32_.resize(GetModuleFileNameW(GetModuleHandleW(L"shell32.dll"), shell32_.data(),
-                                           MAX_PATH));
+        shell32_.resize(
+            GetModuleFileNameW(GetModuleHandleW(L"shell32.dll"), shell32_.data(), MAX_PATH));
         if (IsProcessDPIAware()) {
             largeSize_ = {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
             smallSize_ = {largeSize_.cx / 2, largeSize_.cy / 2};
@@ -76,12 +76,12 @@ public:
         // icon of whatever names no loadable icon. Shared icons: never destroyed.
         HMODULE shell = GetModuleHandleW(L"shell32.dll");
         IconPair generic;
-        generic.large = static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile),
-                                                      IMAGE_ICON, largeSize_.cx, largeSize_.cy,
-                                                      LR_SHARED));
-        generic.small = static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile),
-                                                      IMAGE_ICON, smallSize_.cx, smallSize_.cy,
-                                                      LR_SHARED));
+        generic.large =
+            static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
+                                          largeSize_.cx, largeSize_.cy, LR_SHARED));
+        generic.small =
+            static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
+                                          smallSize_.cx, smallSize_.cy, LR_SHARED));
         if (generic.large && generic.small) {
             Append(shell32_, kGenericFile - 1, generic, false);
             Append(shell32_, -kGenericFile, generic, false);
@@ -160,9 +160,9 @@ private:
             wchar_t value[1024] = {};
             DWORD size = sizeof value;
             const std::wstring name = std::to_wstring(-kShortcutArrow);
-            const bool named = RegQueryValueExW(key, name.c_str(), nullptr, nullptr,
-                                                reinterpret_cast<BYTE*>(value),
-                                                &size) == ERROR_SUCCESS;
+            const bool named =
+                RegQueryValueExW(key, name.c_str(), nullptr, nullptr,
+                                 reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
             RegCloseKey(key);
             if (named) {
                 value[1023] = 0;
