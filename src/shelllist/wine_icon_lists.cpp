@@ -43,6 +43,46 @@ int ShellIconSize() {
     return value;
 }
 
+// The copies of an icon's bitmaps GetIconInfo hands over, deleted at the end.
+struct IconBits {
+    ICONINFO info{};
+    BITMAP colour{};
+    bool ok;
+    explicit IconBits(HICON icon)
+        : ok(icon && GetIconInfo(icon, &info) &&
+             GetObjectW(info.hbmColor, sizeof colour, &colour)) {}
+    ~IconBits() {
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+    }
+    IconBits(const IconBits&) = delete;
+    IconBits& operator=(const IconBits&) = delete;
+};
+
+// The arrow drawn into the new icon's mask and colours as the shell draws it: the masks
+// ANDed, the icon's colours cleared under the arrow's mask, the arrow's colours XORed in.
+// False where a step fails.
+bool DrawArrow(const IconBits& icon, const IconBits& arrow, HBITMAP mask, HBITMAP colours) {
+    const int width = icon.colour.bmWidth, height = icon.colour.bmHeight;
+    const int arrowWidth = arrow.colour.bmWidth, arrowHeight = arrow.colour.bmHeight;
+    const int top = height - arrowHeight;
+    HDC from = CreateCompatibleDC(nullptr), with = CreateCompatibleDC(nullptr),
+        to = CreateCompatibleDC(nullptr);
+    const bool drawn = from && with && to && SelectObject(from, icon.info.hbmMask) &&
+                       SelectObject(with, arrow.info.hbmMask) && SelectObject(to, mask) &&
+                       BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY) &&
+                       BitBlt(to, 0, top, arrowWidth, arrowHeight, with, 0, 0, SRCAND) &&
+                       SelectObject(from, icon.info.hbmColor) && SelectObject(to, colours) &&
+                       BitBlt(to, 0, 0, width, height, from, 0, 0, SRCCOPY) &&
+                       BitBlt(to, 0, top, arrowWidth, arrowHeight, with, 0, 0, SRCAND) &&
+                       SelectObject(with, arrow.info.hbmColor) &&
+                       BitBlt(to, 0, top, arrowWidth, arrowHeight, with, 0, 0, SRCINVERT);
+    // Deleting the DCs lets go of the bitmaps selected into them.
+    for (HDC dc : {from, with, to})
+        if (dc) DeleteDC(dc);
+    return drawn;
+}
+
 // Both icons are taken over (destroyed) by whoever holds them.
 struct IconPair {
     HICON large = nullptr, small = nullptr;
@@ -178,65 +218,28 @@ private:
     }
 
     // A copy of the icon with the arrow in its lower left corner, drawn in as the shell
-    // draws it: the masks ANDed, the icon's colours cleared under the arrow's mask, the
-    // arrow's colours XORed in.
+    // draws it (DrawArrow).
     HICON WithArrow(HICON source, bool large) {
-        ICONINFO sourceInfo{}, arrowInfo{};
-        BITMAP sourceBits{}, arrowBits{};
-        if (!GetIconInfo(source, &sourceInfo)) return nullptr;
-        HICON arrow = nullptr;
-        HICON result = nullptr;
-        HDC sourceDc = nullptr, arrowDc = nullptr, targetDc = nullptr;
-        HGDIOBJ oldSource = nullptr, oldArrow = nullptr, oldTarget = nullptr;
-        ICONINFO targetInfo = sourceInfo;
-        targetInfo.hbmMask = targetInfo.hbmColor = nullptr;
+        const IconBits icon(source);
+        if (!icon.ok) return nullptr;
         const int arrowAt = Arrow();
-        if (!GetObjectW(sourceInfo.hbmColor, sizeof sourceBits, &sourceBits) || arrowAt < 0)
-            goto done;
-        arrow = ImageList_GetIcon(List(large), arrowAt, ILD_TRANSPARENT);
-        if (!arrow || !GetIconInfo(arrow, &arrowInfo) ||
-            !GetObjectW(arrowInfo.hbmColor, sizeof arrowBits, &arrowBits))
-            goto done;
-        {
-            const int w = sourceBits.bmWidth, h = sourceBits.bmHeight;
-            const int aw = arrowBits.bmWidth, ah = arrowBits.bmHeight;
-            sourceDc = CreateCompatibleDC(nullptr);
-            arrowDc = CreateCompatibleDC(nullptr);
-            targetDc = CreateCompatibleDC(nullptr);
-            if (!sourceDc || !arrowDc || !targetDc) goto done;
-            targetInfo.hbmMask = CreateCompatibleBitmap(targetDc, w, h);  // monochrome
-            HDC screen = GetDC(nullptr);
-            targetInfo.hbmColor = screen ? CreateCompatibleBitmap(screen, w, h) : nullptr;
-            if (screen) ReleaseDC(nullptr, screen);
-            if (!targetInfo.hbmMask || !targetInfo.hbmColor) goto done;
-
-            oldSource = SelectObject(sourceDc, sourceInfo.hbmMask);
-            oldArrow = SelectObject(arrowDc, arrowInfo.hbmMask);
-            oldTarget = SelectObject(targetDc, targetInfo.hbmMask);
-            bool drawn = BitBlt(targetDc, 0, 0, w, h, sourceDc, 0, 0, SRCCOPY) &&
-                         BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCAND);
-            drawn = drawn && SelectObject(sourceDc, sourceInfo.hbmColor) &&
-                    SelectObject(targetDc, targetInfo.hbmColor) &&
-                    BitBlt(targetDc, 0, 0, w, h, sourceDc, 0, 0, SRCCOPY) &&
-                    BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCAND) &&
-                    SelectObject(arrowDc, arrowInfo.hbmColor) &&
-                    BitBlt(targetDc, 0, h - ah, aw, ah, arrowDc, 0, 0, SRCINVERT);
-            SelectObject(sourceDc, oldSource);
-            SelectObject(arrowDc, oldArrow);
-            SelectObject(targetDc, oldTarget);
-            oldSource = oldArrow = oldTarget = nullptr;
-            if (drawn) result = CreateIconIndirect(&targetInfo);
-        }
-    done:
-        if (oldSource) SelectObject(sourceDc, oldSource);
-        if (oldArrow) SelectObject(arrowDc, oldArrow);
-        if (oldTarget) SelectObject(targetDc, oldTarget);
-        for (HDC dc : {sourceDc, arrowDc, targetDc})
-            if (dc) DeleteDC(dc);
-        for (HBITMAP bitmap : {sourceInfo.hbmMask, sourceInfo.hbmColor, arrowInfo.hbmMask,
-                               arrowInfo.hbmColor, targetInfo.hbmMask, targetInfo.hbmColor})
-            if (bitmap) DeleteObject(bitmap);
-        if (arrow) DestroyIcon(arrow);
+        HICON arrowIcon =
+            arrowAt >= 0 ? ImageList_GetIcon(List(large), arrowAt, ILD_TRANSPARENT) : nullptr;
+        const IconBits arrow(arrowIcon);
+        if (arrowIcon) DestroyIcon(arrowIcon);
+        if (!arrow.ok) return nullptr;
+        const int width = icon.colour.bmWidth, height = icon.colour.bmHeight;
+        ICONINFO made = icon.info;
+        made.hbmMask = CreateBitmap(width, height, 1, 1, nullptr);
+        HDC screen = GetDC(nullptr);
+        made.hbmColor = screen ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+        if (screen) ReleaseDC(nullptr, screen);
+        HICON result =
+            made.hbmMask && made.hbmColor && DrawArrow(icon, arrow, made.hbmMask, made.hbmColor)
+                ? CreateIconIndirect(&made)
+                : nullptr;
+        if (made.hbmMask) DeleteObject(made.hbmMask);
+        if (made.hbmColor) DeleteObject(made.hbmColor);
         return result;
     }
 
@@ -288,10 +291,6 @@ bool IsShortcut(PCUITEMID_CHILD id) {
 }  // namespace
 
 HIMAGELIST List(bool large) { return TheCache().List(large); }
-
-int IndexOf(const std::wstring& file, int index, bool forShortcut) {
-    return TheCache().IndexOf(file, index, forShortcut);
-}
 
 int IndexOfItem(IShellFolder* folder, PCUITEMID_CHILD id) {
     if (!folder || !id) return -1;

@@ -11,22 +11,16 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
-#include <string>
-
 namespace bw::wine_icons {
 
 // The list of `large` icons (the list view's normal list) or of small ones.
 HIMAGELIST List(bool large);
 
-// The index of the icon at `index` in `file` (negative: a resource id), with the shortcut
-// arrow drawn in when `forShortcut`, loaded when first asked; -1 where it cannot be loaded.
-// As the shell's SIC_GetIconIndex, files are told apart by their full path in any case.
-int IndexOf(const std::wstring& file, int index, bool forShortcut);
-
 // The item's icon as SHMapPIDLToSystemImageListIndex gives it for the system lists: where
 // the item's IExtractIconW says, the arrow drawn in for the types the registry marks as
 // shortcuts, the generic icon where the icon cannot be loaded; -1 where the item names no
-// icon at all.
+// icon at all. An icon is loaded when first asked for; as in the shell's cache, icon files
+// are told apart by their full path in any case.
 int IndexOfItem(IShellFolder* folder, PCUITEMID_CHILD id);
 
 }  // namespace bw::wine_icons
