@@ -10,11 +10,11 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../draw/canvas.h"
 #include "shell_items.h"
 #include "shell_list_fixture.h"
 #include "shelllist/com_ptr.h"
@@ -33,26 +33,14 @@ HIMAGELIST SystemList(bool large) {
 }
 
 // The pixels of one icon of the list drawn with `style` on a background of `colour`.
-std::vector<DWORD> Pixels(HIMAGELIST list, int index, UINT style, COLORREF colour) {
+std::vector<COLORREF> Pixels(HIMAGELIST list, int index, UINT style, COLORREF colour) {
     int width = 0, height = 0;
     ImageList_GetIconSize(list, &width, &height);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HDC dc = CreateCompatibleDC(nullptr);
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    RECT all{0, 0, width, height};
-    HBRUSH brush = CreateSolidBrush(colour);
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
-    ImageList_Draw(list, index, dc, 0, 0, style);
-    GdiFlush();
-    std::vector<DWORD> pixels(static_cast<std::size_t>(width * height));
-    std::memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
+    drawtest::Canvas canvas(width, height, colour);
+    ImageList_Draw(list, index, canvas.dc(), 0, 0, style);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(canvas.At(x, y));
     return pixels;
 }
 
