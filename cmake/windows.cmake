@@ -6,7 +6,7 @@ add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX STRICT_TYP
 add_link_options(-static -static-libgcc -static-libstdc++)
 
 foreach(dir src/winbase src/forms src/shelllist src/windows src/app
-            tests/winmain tests/forms tests/draw tests/shelllist tests/dragdrop tests/recycle tests/windows tests/app
+            tests/winmain tests/winbase tests/forms tests/draw tests/shelllist tests/dragdrop tests/recycle tests/windows tests/app
             tests/reliability bench)
   if(EXISTS "${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt")
     add_subdirectory(${dir})

@@ -11,6 +11,7 @@
 #include "core/errors.h"
 #include "winbase/wide_text.h"
 #include "winbase/wine.h"
+#include "winbase/wine_theme_blit.h"
 
 #include <optional>
 #include <string>
@@ -38,6 +39,9 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
             // Activated through its task-bar button: hand over to the form last active.
             if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(hwnd, kActivateForm, 0, 0);
             return 0;
+        case WM_DISPLAYCHANGE:
+            ThemeBlitDisplayChanged(static_cast<int>(wParam));
+            break;
         case kActivateForm: {
             HWND popup = GetLastActivePopup(hwnd);
             if (popup && popup != hwnd && IsWindowVisible(popup)) SetForegroundWindow(popup);
@@ -59,6 +63,7 @@ void TApplication::Initialize() {
     oleInitialized_ = SUCCEEDED(OleInitialize(nullptr));
     INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
+    UseQuickThemeBlits();
     // The shell list view's drag and drop travels in this format.
     shellIdList_ = RegisterClipboardFormatW(CFSTR_SHELLIDLIST);
     SetExceptionHandler(ShowApplicationError);

@@ -1,0 +1,1 @@
+bw_wine_test(winbase tests/winbase/winbase_tests.exe)
