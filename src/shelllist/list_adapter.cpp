@@ -80,7 +80,7 @@ void ListAdapter::SetView(DWORD view) {
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
     ArrangeIcons();
     SetRowStates(selected, focused);
-    quiet.ResumeList();
+    ResumeArranged(quiet);
     if (focused >= 0) ListView_EnsureVisible(list_, focused, FALSE);
 }
 
@@ -131,6 +131,26 @@ void ListAdapter::SetRows(int count) {
     QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     ListView_SetItemCountEx(list_, count, 0);
     ArrangeIcons();
+    ResumeArranged(quiet);
+}
+
+void ListAdapter::ResumeArranged(QuietRedraw& quiet) {
+    // Wine's list view arranges its icons and then sets its scroll bars when it redraws
+    // again: icons arranged for the width without a vertical bar run on under it and bring
+    // a horizontal one, until the next arrangement puts them in one column fewer. Redrawn
+    // once more for the width the bars leave, they stand as every later arrangement puts
+    // them, with the scroll bars to match; nothing is painted meanwhile.
+    RECT before{};
+    GetClientRect(list_, &before);
+    quiet.ResumeList();
+    const auto style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
+    const DWORD view = style & LVS_TYPEMASK;
+    if (!RunningOnWine() || !(style & LVS_AUTOARRANGE) ||
+        (view != LVS_ICON && view != LVS_SMALLICON))
+        return;
+    RECT after{};
+    GetClientRect(list_, &after);
+    if (after.right != before.right) quiet.ResumeListAgain();
 }
 
 void ListAdapter::ArrangeIcons() {
@@ -142,7 +162,72 @@ void ListAdapter::ArrangeIcons() {
     if (view == LVS_ICON || view == LVS_SMALLICON) ListView_Arrange(list_, LVA_DEFAULT);
 }
 
-void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew) {
+bool ListAdapter::ShownRows::operator==(const ShownRows& other) const {
+    if (known != other.known || first != other.first || last != other.last ||
+        places.size() != other.places.size())
+        return false;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (!EqualRect(&places[i], &other.places[i])) return false;
+    return true;
+}
+
+ListAdapter::ShownRows ListAdapter::RowsOnScreen() const {
+    ShownRows shown;
+    const auto style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
+    const DWORD view = style & LVS_TYPEMASK;
+    // Arranged icons run left to right and then down, a list's rows down and then right:
+    // either way a row's place only moves on along the index.
+    const bool rowsDown = (view == LVS_ICON || view == LVS_SMALLICON) &&
+                          (style & LVS_AUTOARRANGE) && (style & LVS_ALIGNMASK) == LVS_ALIGNTOP;
+    if (!rowsDown && view != LVS_LIST) return shown;
+    RECT client{};
+    GetClientRect(list_, &client);
+    const int count = ListView_GetItemCount(list_);
+    auto place = [&](int row) {
+        RECT r{};
+        ListView_GetItemRect(list_, row, &r, LVIR_BOUNDS);
+        return r;
+    };
+    auto before = [&](const RECT& r) { return rowsDown ? r.bottom <= 0 : r.right <= 0; };
+    auto after = [&](const RECT& r) {
+        return rowsDown ? r.top >= client.bottom : r.left >= client.right;
+    };
+    int low = 0, high = count;  // the first row not before the screen
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (before(place(mid)))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    shown.first = low;
+    high = count;  // the first row after the screen
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        if (after(place(mid)))
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    shown.last = low - 1;
+    for (int row = shown.first; row <= shown.last; ++row) shown.places.push_back(place(row));
+    shown.known = true;
+    return shown;
+}
+
+bool ListAdapter::KeepsShownRows(const ShownRows& before,
+                                 const std::function<bool(int)>& sameLook) const {
+    if (!sameLook || !before.known || !(RowsOnScreen() == before)) return false;
+    for (int row = before.first; row <= before.last; ++row)
+        if (!sameLook(row)) return false;
+    return true;
+}
+
+void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew,
+                            const std::function<bool(int)>& sameLook) {
+    // A refresh mostly appends rows beyond the screen or changes rows off it: then the
+    // rows on screen need no repaint (a screen of large icons costs 20 to 30 ms under Wine).
+    const ShownRows shown = sameLook ? RowsOnScreen() : ShownRows{};
     bool onlyAppended = true;
     for (std::size_t i = 0; i < oldToNew.size() && onlyAppended; ++i)
         onlyAppended = oldToNew[i] == i;
@@ -151,6 +236,7 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
         QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
         ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
         ArrangeIcons();
+        if (KeepsShownRows(shown, sameLook)) quiet.KeepRows();
         return;
     }
     std::vector<bool> selected(static_cast<std::size_t>(count), false);
@@ -167,6 +253,7 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew)
     ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
     ArrangeIcons();
     SetRowStates(selected, focused);
+    if (KeepsShownRows(shown, sameLook)) quiet.KeepRows();
 }
 
 void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "shelllist/item_look.h"
@@ -34,7 +35,10 @@ public:
     void SetRows(int count);
     // The same rows with some removed and others appended: oldToNew maps each old row to
     // its new position (or KeyDiff::kGone); selection and focus follow their items.
-    void RemapRows(int count, const std::vector<std::size_t>& oldToNew);
+    // `sameLook(row)`, where given, tells whether a row shows what it showed before; when
+    // every row on screen does and stays in its place, the rows are not repainted.
+    void RemapRows(int count, const std::vector<std::size_t>& oldToNew,
+                   const std::function<bool(int)>& sameLook = {});
     // The same rows in another order: newOrder[i] is the old row now at position i.
     void ReorderRows(const std::vector<std::size_t>& newOrder);
 
@@ -45,7 +49,18 @@ public:
     void RedrawRow(int row);
 
 private:
+    // The rows on screen, first to last, with their places (in the views whose rows follow
+    // each other in order of place; none in details, whose cells may all have changed).
+    struct ShownRows {
+        bool known = false;
+        int first = 0, last = -1;
+        std::vector<RECT> places;
+        bool operator==(const ShownRows& other) const;
+    };
+    ShownRows RowsOnScreen() const;
+    bool KeepsShownRows(const ShownRows& before, const std::function<bool(int)>& sameLook) const;
     void ArrangeIcons();
+    void ResumeArranged(class QuietRedraw& quiet);
     void SetRowStates(const std::vector<bool>& selected, int focused);
 
     HWND list_ = nullptr;

@@ -77,6 +77,12 @@ void QuietRedraw::ResumeList() {
     SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
 }
 
+void QuietRedraw::ResumeListAgain() {
+    if (!listResumed_) return ResumeList();
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+}
+
 QuietRedraw::~QuietRedraw() {
     ResumeList();
     if (!frozen_) {
@@ -117,7 +123,7 @@ void QuietRedraw::RepaintAfterwards() {
         MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&band), 2);
         rows.top = std::max(rows.top, band.bottom);
     }
-    RedrawWindow(list_, &rows, nullptr, kRepaint);
+    if (!keepRows_) RedrawWindow(list_, &rows, nullptr, kRepaint);
     if (pendingList_) RedrawWindow(list_, nullptr, pendingList_, kRepaint);
     if (header && pendingHeader_) RedrawWindow(header, nullptr, pendingHeader_, kRepaint);
 }

@@ -17,6 +17,12 @@ public:
     // The list view redraws again (it arranges its rows and sets its scroll bars) while
     // nothing is painted yet: what is done from here on shows in the same repaint.
     void ResumeList();
+    // The list view stops redrawing and redraws again: it arranges its rows and sets its
+    // scroll bars once more, still with nothing painted.
+    void ResumeListAgain();
+    // The rows on screen show what they showed, where they showed it: under Wine only what
+    // was already waiting and a changed frame are repainted.
+    void KeepRows() { keepRows_ = true; }
 
     QuietRedraw(const QuietRedraw&) = delete;
     QuietRedraw& operator=(const QuietRedraw&) = delete;
@@ -36,6 +42,7 @@ private:
     Scope scope_;
     bool frozen_ = false;  // the window's own redraw switch is off as well
     bool listResumed_ = false;
+    bool keepRows_ = false;
     Bars bars_;
     // What was waiting to be painted when the change began (client coordinates).
     HRGN pendingList_ = nullptr;

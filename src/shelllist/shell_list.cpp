@@ -230,7 +230,15 @@ void TPTShellList::Refresh() {
     if (FAILED(found.endError)) ThrowSystemError(found.endError);
     const auto oldToNew = MergeRefresh(s.items, s.ids, std::move(found), folder_.Get());
     s.renamedIds.Clear();  // every item took the identifier just listed
-    s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew);
+    // A row shows what it showed when it holds the same item, whose name and icon were
+    // kept (they are forgotten when its attributes change).
+    auto sameLook = [&](int row) {
+        const auto at = static_cast<std::size_t>(row);
+        if (at >= oldToNew.size() || at >= s.items.size() || oldToNew[at] != at) return false;
+        const ShellItem& item = s.items[at];
+        return item.KnownDisplayName() && item.icon >= 0;
+    };
+    s.adapter.RemapRows(static_cast<int>(s.items.size()), oldToNew, sameLook);
 }
 
 void TPTShellList::SetOptions(TPTShellListOptions options) {

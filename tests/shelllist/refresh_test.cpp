@@ -1,6 +1,8 @@
 // Change watching and the partial refresh.
 #include <windows.h>
 
+#include <cwchar>
+#include <functional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -139,6 +141,97 @@ TEST_F(RefreshTest, InIconsEveryRowHasItsOwnPlaceAfterARefresh) {
     const auto grown = places();
     EXPECT_EQ(std::vector(grown.begin(), grown.begin() + 6), firstPlaces(6));
     EXPECT_EQ(std::set(grown.begin(), grown.end()).size(), grown.size());
+}
+
+// A fill of more large icons than the list shows places them as every later arrangement
+// does, in the width the vertical scroll bar leaves: a refresh moves none, there is no
+// horizontal bar, and the last row can be scrolled to.
+TEST_F(RefreshTest, IconsFilledPastTheScreenStandWhereARefreshPutsThem) {
+    list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
+    for (int i = 0; i < 200; ++i) MakeFile(At(L"f" + std::to_wstring(1000 + i) + L".txt"));
+    list.SetViewStyle(bw::vsIcon);
+    ShowRoot();
+    ASSERT_EQ(list.ItemCount(), 200);
+    auto places = [this] {
+        std::vector<std::pair<LONG, LONG>> at;
+        for (int row = 0; row < list.ItemCount(); ++row) {
+            POINT origin{};
+            ListView_GetItemPosition(List(), row, &origin);
+            at.emplace_back(origin.x, origin.y);
+        }
+        return at;
+    };
+    const auto filled = places();
+    list.Refresh();
+    EXPECT_EQ(places(), filled);
+    const auto style = GetWindowLongW(List(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_VSCROLL);
+    EXPECT_FALSE(style & WS_HSCROLL);
+    ListView_EnsureVisible(List(), 199, FALSE);
+    RECT client{}, last{};
+    GetClientRect(List(), &client);
+    ListView_GetItemRect(List(), 199, &last, LVIR_ICON);
+    EXPECT_GE(last.top, client.top);
+    EXPECT_LE(last.bottom, client.bottom);
+}
+
+// A refresh repaints the rows on screen only when one of them changes: rows appended or
+// removed beyond the screen leave the screen as it is, in the views whose rows follow
+// their order on screen.
+TEST_F(RefreshTest, RowsOnScreenAreRepaintedOnlyWhenOneOfThemChanges) {
+    list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
+    auto name = [](int i) {
+        wchar_t text[16];
+        swprintf(text, 16, L"f%03d.txt", i);
+        return std::wstring(text);
+    };
+    for (int i = 0; i < 200; ++i) MakeFile(At(name(i)));
+    const std::wstring first = At(name(0)), last = At(name(199)), added = At(L"zz.txt");
+    struct Step {
+        const char* what;
+        bw::TViewStyle view;
+        bool atTheEnd;  // the focus on the last row, and the list scrolled to it
+        std::function<void()> change, undo;
+        bool repainted;
+    };
+    const Step steps[] = {
+        {"a row appended beyond the screen", bw::vsIcon, false, [&] { MakeFile(added); },
+         [&] { DeleteFileW(added.c_str()); }, false},
+        {"the last row removed, beyond the screen", bw::vsIcon, false,
+         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, false},
+        {"a row appended beyond the screen of a list", bw::vsList, false, [&] { MakeFile(added); },
+         [&] { DeleteFileW(added.c_str()); }, false},
+        {"small icons, the last row removed", bw::vsSmallIcon, false,
+         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, false},
+        {"a row appended on screen", bw::vsIcon, true, [&] { MakeFile(added); },
+         [&] { DeleteFileW(added.c_str()); }, true},
+        {"the first row removed, the others moving up", bw::vsIcon, false,
+         [&] { DeleteFileW(first.c_str()); }, [&] { MakeFile(first); }, true},
+        {"a row on screen hidden", bw::vsIcon, false,
+         [&] { SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_HIDDEN); },
+         [&] { SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_NORMAL); }, true},
+        {"details, a row appended beyond the screen", bw::vsReport, false, [&] { MakeFile(added); },
+         [&] { DeleteFileW(added.c_str()); }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        list.SetViewStyle(step.view);
+        ShowRoot();
+        list.Refill();
+        ASSERT_EQ(list.ItemCount(), 200);
+        if (step.atTheEnd) {
+            ListView_SetItemState(List(), 199, LVIS_FOCUSED, LVIS_FOCUSED);
+            ListView_Scroll(List(), 0, 100000);
+        }
+        UpdateWindow(List());
+        ASSERT_FALSE(GetUpdateRect(List(), nullptr, FALSE));
+        step.change();
+        list.Refresh();
+        EXPECT_NE(list.ItemCount(), 0);
+        EXPECT_EQ(step.repainted, GetUpdateRect(List(), nullptr, FALSE) != FALSE);
+        UpdateWindow(List());
+        step.undo();
+    }
 }
 
 TEST_F(RefreshTest, ARefillWaitsForADragFromTheListAndRunsWhenItEnds) {
