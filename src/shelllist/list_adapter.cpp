@@ -137,7 +137,7 @@ void ListAdapter::SetRows(int count) {
 void ListAdapter::ResumeArranged(QuietRedraw& quiet) {
     // Wine's list view arranges its icons and then sets its scroll bars when it redraws
     // again: icons arranged for the width without a vertical bar run on under it and bring
-    // a horizontal one, until the next arrangement puts them in one column fewer. Redrawn
+    // a horizontal one, until the next arrangement puts them in one column fewer. Arranged
     // once more for the width the bars leave, they stand as every later arrangement puts
     // them, with the scroll bars to match; nothing is painted meanwhile.
     RECT before{};
@@ -150,7 +150,13 @@ void ListAdapter::ResumeArranged(QuietRedraw& quiet) {
         return;
     RECT after{};
     GetClientRect(list_, &after);
-    if (after.right != before.right) quiet.ResumeListAgain();
+    if (after.right == before.right) return;
+    // Arranged with redrawing off: with it on, each row that moves is invalidated on its own
+    // (about 60 ms for 1,000 rows). Redrawing again, the list view finds every row in its
+    // place and sets its scroll bars for them.
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    ArrangeIcons();
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
 }
 
 void ListAdapter::ArrangeIcons() {

@@ -77,12 +77,6 @@ void QuietRedraw::ResumeList() {
     SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
 }
 
-void QuietRedraw::ResumeListAgain() {
-    if (!listResumed_) return ResumeList();
-    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-}
-
 QuietRedraw::~QuietRedraw() {
     ResumeList();
     if (!frozen_) {

@@ -17,9 +17,6 @@ public:
     // The list view redraws again (it arranges its rows and sets its scroll bars) while
     // nothing is painted yet: what is done from here on shows in the same repaint.
     void ResumeList();
-    // The list view stops redrawing and redraws again: it arranges its rows and sets its
-    // scroll bars once more, still with nothing painted.
-    void ResumeListAgain();
     // The rows on screen show what they showed, where they showed it: under Wine only what
     // was already waiting and a changed frame are repainted.
     void KeepRows() { keepRows_ = true; }
