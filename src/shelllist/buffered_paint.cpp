@@ -1,5 +1,7 @@
 #include "shelllist/buffered_paint.h"
 
+#include "winbase/wine_theme_blit.h"
+
 namespace bw {
 
 namespace {
@@ -18,6 +20,18 @@ void ExcludeChildren(HWND list, HDC dc) {
     }
 }
 
+// A bitmap of the display's format for the update's area. On a 32-bit display a DIB
+// section: Wine selects a device-dependent bitmap into a DC only after asking its server
+// for the display's depth, and the image list does that for every icon it draws on one
+// (a tenth of a millisecond each time).
+HBITMAP BufferFor(HDC window, int width, int height) {
+    if (DisplayBitsPerPixel() != 32) return CreateCompatibleBitmap(window, width, height);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    return CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+}
+
 }  // namespace
 
 // Wine's list view erases its update region on the window and then draws the rows one by
@@ -34,7 +48,7 @@ LRESULT PaintBuffered(WNDPROC original, HWND list) {
     const RECT area = paint.rcPaint;
     const int width = area.right - area.left, height = area.bottom - area.top;
     HDC memory = width > 0 && height > 0 ? CreateCompatibleDC(window) : nullptr;
-    HBITMAP bitmap = memory ? CreateCompatibleBitmap(window, width, height) : nullptr;
+    HBITMAP bitmap = memory ? BufferFor(window, width, height) : nullptr;
     if (bitmap) {
         HGDIOBJ old = SelectObject(memory, bitmap);
         // The bitmap stands for the update's rectangle, in the list's client coordinates.

@@ -25,7 +25,9 @@ ResolveCall systemResolve = nullptr;
 IMAGE_THUNK_DATA* resolveSlot = nullptr;
 bool inUse = false;
 
-int DisplayBits() {
+}  // namespace
+
+int DisplayBitsPerPixel() {
     if (!displayBits) {
         HDC screen = GetDC(nullptr);
         displayBits = screen ? GetDeviceCaps(screen, BITSPIXEL) : 0;
@@ -33,6 +35,8 @@ int DisplayBits() {
     }
     return displayBits;
 }
+
+namespace {
 
 void WriteSlot(IMAGE_THUNK_DATA* slot, ULONG_PTR value) {
     DWORD old = 0;
@@ -106,7 +110,8 @@ KeptBitmaps& Kept() {
 bool CoveredTarget(HDC target) {
     const DWORD type = GetObjectType(target);
     if (type != OBJ_DC && type != OBJ_MEMDC) return false;
-    if (GetDeviceCaps(target, TECHNOLOGY) != DT_RASDISPLAY || DisplayBits() != 32) return false;
+    if (GetDeviceCaps(target, TECHNOLOGY) != DT_RASDISPLAY || DisplayBitsPerPixel() != 32)
+        return false;
     if (type == OBJ_DC) return true;
     DIBSECTION dib{};
     return GetObjectW(GetCurrentObject(target, OBJ_BITMAP), sizeof dib, &dib) == sizeof(BITMAP);
