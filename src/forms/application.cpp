@@ -9,6 +9,7 @@
 #include "core/app_title.h"
 #include "core/error_text.h"
 #include "core/errors.h"
+#include "winbase/display_depth.h"
 #include "winbase/wide_text.h"
 #include "winbase/wine.h"
 #include "winbase/wine_theme_blit.h"
@@ -40,7 +41,7 @@ LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
             if (LOWORD(wParam) != WA_INACTIVE) PostMessageW(hwnd, kActivateForm, 0, 0);
             return 0;
         case WM_DISPLAYCHANGE:
-            ThemeBlitDisplayChanged(static_cast<int>(wParam));
+            DisplayDepthChanged(static_cast<int>(wParam));
             break;
         case kActivateForm: {
             HWND popup = GetLastActivePopup(hwnd);

@@ -1,6 +1,6 @@
 #include "shelllist/buffered_paint.h"
 
-#include "winbase/wine_theme_blit.h"
+#include "winbase/display_depth.h"
 
 namespace bw {
 

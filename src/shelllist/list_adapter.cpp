@@ -198,24 +198,20 @@ ListAdapter::ShownRows ListAdapter::RowsOnScreen() const {
     auto after = [&](const RECT& r) {
         return rowsDown ? r.top >= client.bottom : r.left >= client.right;
     };
-    int low = 0, high = count;  // the first row not before the screen
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (before(place(mid)))
-            low = mid + 1;
-        else
-            high = mid;
-    }
-    shown.first = low;
-    high = count;  // the first row after the screen
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (after(place(mid)))
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    shown.last = low - 1;
+    // The first row from `from` whose place is `past` (true for every row after it).
+    auto firstPast = [&](int from, auto past) {
+        int low = from, high = count;
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (past(place(mid)))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return low;
+    };
+    shown.first = firstPast(0, [&](const RECT& r) { return !before(r); });
+    shown.last = firstPast(shown.first, after) - 1;
     for (int row = shown.first; row <= shown.last; ++row) shown.places.push_back(place(row));
     shown.known = true;
     return shown;

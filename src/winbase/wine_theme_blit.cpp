@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "winbase/display_depth.h"
 #include "winbase/wine.h"
 
 namespace bw {
@@ -20,23 +21,9 @@ TransparentBltCall SystemTransparentBlt() {
     return call;
 }
 
-int displayBits = 0;
 ResolveCall systemResolve = nullptr;
 IMAGE_THUNK_DATA* resolveSlot = nullptr;
 bool inUse = false;
-
-}  // namespace
-
-int DisplayBitsPerPixel() {
-    if (!displayBits) {
-        HDC screen = GetDC(nullptr);
-        displayBits = screen ? GetDeviceCaps(screen, BITSPIXEL) : 0;
-        if (screen) ReleaseDC(nullptr, screen);
-    }
-    return displayBits;
-}
-
-namespace {
 
 void WriteSlot(IMAGE_THUNK_DATA* slot, ULONG_PTR value) {
     DWORD old = 0;
@@ -176,8 +163,6 @@ void UseQuickThemeBlits() {
 }
 
 bool QuickThemeBlitsInUse() { return inUse; }
-
-void ThemeBlitDisplayChanged(int bitsPerPixel) { displayBits = bitsPerPixel; }
 
 BOOL WINAPI ThemeTransparentBlt(HDC target, int x, int y, int width, int height, HDC source,
                                 int sourceX, int sourceY, int sourceWidth, int sourceHeight,

@@ -17,13 +17,6 @@ void UseQuickThemeBlits();
 // True once the theme engine has been given ThemeTransparentBlt.
 bool QuickThemeBlitsInUse();
 
-// The display's new colour depth (WM_DISPLAYCHANGE's wParam).
-void ThemeBlitDisplayChanged(int bitsPerPixel);
-
-// The display's colour depth, asked of the system once (under Wine each ask is three trips
-// to its server) and kept from WM_DISPLAYCHANGE on.
-int DisplayBitsPerPixel();
-
 // Wine's TransparentBlt, step for step, with the work and mask bitmaps kept between calls.
 // Hands on to the system's TransparentBlt what it does not cover: a call from another
 // thread, a target that is not a screen or a device-dependent bitmap on a 32-bit display,

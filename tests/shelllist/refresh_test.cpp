@@ -23,6 +23,16 @@ protected:
     static void FromOutside(F change) {
         std::thread(change).join();
     }
+    // Each row's place in the list, in row order.
+    std::vector<std::pair<LONG, LONG>> RowPlaces() const {
+        std::vector<std::pair<LONG, LONG>> at;
+        for (int row = 0; row < list.ItemCount(); ++row) {
+            POINT origin{};
+            ListView_GetItemPosition(List(), row, &origin);
+            at.emplace_back(origin.x, origin.y);
+        }
+        return at;
+    }
 };
 
 // The change as the watcher's message tells it, without the watcher: what the list does
@@ -107,29 +117,20 @@ TEST_F(RefreshTest, InIconsEveryRowHasItsOwnPlaceAfterARefresh) {
         MakeFile(At(name));
     list.SetViewStyle(bw::vsIcon);
     ShowRoot();
-    auto places = [this] {
-        std::vector<std::pair<LONG, LONG>> at;
-        for (int row = 0; row < list.ItemCount(); ++row) {
-            POINT origin{};
-            ListView_GetItemPosition(List(), row, &origin);
-            at.emplace_back(origin.x, origin.y);
-        }
-        return at;
-    };
-    const auto arranged = places();
+    const auto arranged = RowPlaces();
     ASSERT_EQ(std::set(arranged.begin(), arranged.end()).size(), arranged.size());
     const auto firstPlaces = [&](std::size_t n) {
         return std::vector(arranged.begin(), arranged.begin() + static_cast<long>(n));
     };
     FromOutside([this] { DeleteFileW(At(L"b.txt").c_str()); });  // fewer
     ASSERT_TRUE(WaitForNames({L"a.txt", L"c.txt", L"d.txt", L"e.txt", L"f.txt"}));
-    EXPECT_EQ(places(), firstPlaces(5));
+    EXPECT_EQ(RowPlaces(), firstPlaces(5));
     FromOutside([this] {  // as many
         DeleteFileW(At(L"c.txt").c_str());
         MakeFile(At(L"g.txt"));
     });
     ASSERT_TRUE(WaitForNames({L"a.txt", L"d.txt", L"e.txt", L"f.txt", L"g.txt"}));
-    EXPECT_EQ(places(), firstPlaces(5));
+    EXPECT_EQ(RowPlaces(), firstPlaces(5));
     FromOutside([this] {  // more
         DeleteFileW(At(L"d.txt").c_str());
         MakeFile(At(L"h.txt"));
@@ -138,7 +139,7 @@ TEST_F(RefreshTest, InIconsEveryRowHasItsOwnPlaceAfterARefresh) {
     });
     ASSERT_TRUE(
         WaitForNames({L"a.txt", L"e.txt", L"f.txt", L"g.txt", L"h.txt", L"i.txt", L"j.txt"}));
-    const auto grown = places();
+    const auto grown = RowPlaces();
     EXPECT_EQ(std::vector(grown.begin(), grown.begin() + 6), firstPlaces(6));
     EXPECT_EQ(std::set(grown.begin(), grown.end()).size(), grown.size());
 }
@@ -152,18 +153,9 @@ TEST_F(RefreshTest, IconsFilledPastTheScreenStandWhereARefreshPutsThem) {
     list.SetViewStyle(bw::vsIcon);
     ShowRoot();
     ASSERT_EQ(list.ItemCount(), 200);
-    auto places = [this] {
-        std::vector<std::pair<LONG, LONG>> at;
-        for (int row = 0; row < list.ItemCount(); ++row) {
-            POINT origin{};
-            ListView_GetItemPosition(List(), row, &origin);
-            at.emplace_back(origin.x, origin.y);
-        }
-        return at;
-    };
-    const auto filled = places();
+    const auto filled = RowPlaces();
     list.Refresh();
-    EXPECT_EQ(places(), filled);
+    EXPECT_EQ(RowPlaces(), filled);
     const auto style = GetWindowLongW(List(), GWL_STYLE);
     EXPECT_TRUE(style & WS_VSCROLL);
     EXPECT_FALSE(style & WS_HSCROLL);
