@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shell_key_diff.h"
+#include "shelllist/kept_scroll.h"
 #include "shelllist/quiet_redraw.h"
 #include "winbase/wine.h"
 
@@ -168,15 +169,6 @@ void ListAdapter::ArrangeIcons() {
     if (view == LVS_ICON || view == LVS_SMALLICON) ListView_Arrange(list_, LVA_DEFAULT);
 }
 
-bool ListAdapter::ShownRows::operator==(const ShownRows& other) const {
-    if (known != other.known || first != other.first || last != other.last ||
-        places.size() != other.places.size())
-        return false;
-    for (std::size_t i = 0; i < places.size(); ++i)
-        if (!EqualRect(&places[i], &other.places[i])) return false;
-    return true;
-}
-
 ListAdapter::ShownRows ListAdapter::RowsOnScreen() const {
     ShownRows shown;
     const auto style = static_cast<DWORD>(GetWindowLongW(list_, GWL_STYLE));
@@ -217,18 +209,32 @@ ListAdapter::ShownRows ListAdapter::RowsOnScreen() const {
     return shown;
 }
 
-bool ListAdapter::KeepsShownRows(const ShownRows& before,
-                                 const std::function<bool(int)>& sameLook) const {
-    if (!sameLook || !before.known || !(RowsOnScreen() == before)) return false;
+std::optional<std::vector<RECT>> ListAdapter::ChangedPlaces(
+    const ShownRows& before, const std::function<bool(int)>& sameLook) const {
+    if (!sameLook || !before.known) return std::nullopt;
+    const ShownRows now = RowsOnScreen();
+    if (!now.known) return std::nullopt;
+    auto wasShown = [&](int row) { return row >= before.first && row <= before.last; };
+    auto oldPlace = [&](int row) -> const RECT& {
+        return before.places[static_cast<std::size_t>(row - before.first)];
+    };
+    std::vector<RECT> changed;
+    for (int row = now.first; row <= now.last; ++row) {
+        const RECT& place = now.places[static_cast<std::size_t>(row - now.first)];
+        if (wasShown(row) && EqualRect(&place, &oldPlace(row)) && sameLook(row)) continue;
+        changed.push_back(place);
+        if (wasShown(row)) changed.push_back(oldPlace(row));
+    }
     for (int row = before.first; row <= before.last; ++row)
-        if (!sameLook(row)) return false;
-    return true;
+        if (row < now.first || row > now.last) changed.push_back(oldPlace(row));
+    return changed;
 }
 
 void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew,
                             const std::function<bool(int)>& sameLook) {
     // A refresh mostly appends rows beyond the screen or changes rows off it: then the
-    // rows on screen need no repaint (a screen of large icons costs 20 to 30 ms under Wine).
+    // rows on screen need no repaint (a screen of large icons costs 20 to 30 ms under Wine),
+    // and a row appended on screen is painted alone.
     const ShownRows shown = sameLook ? RowsOnScreen() : ShownRows{};
     bool onlyAppended = true;
     for (std::size_t i = 0; i < oldToNew.size() && onlyAppended; ++i)
@@ -236,9 +242,12 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew,
     if (onlyAppended) {
         // Rows keep their positions, and with them their selection and focus.
         QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
-        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-        ArrangeIcons();
-        if (KeepsShownRows(shown, sameLook)) quiet.KeepRows();
+        {
+            KeptScroll kept(list_);
+            ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
+            ArrangeIcons();
+        }
+        if (auto changed = ChangedPlaces(shown, sameLook)) quiet.RepaintOnly(std::move(*changed));
         return;
     }
     std::vector<bool> selected(static_cast<std::size_t>(count), false);
@@ -252,10 +261,13 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew,
         oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
         focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
     QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
-    ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
-    ArrangeIcons();
-    SetRowStates(selected, focused);
-    if (KeepsShownRows(shown, sameLook)) quiet.KeepRows();
+    {
+        KeptScroll kept(list_);
+        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
+        ArrangeIcons();
+        SetRowStates(selected, focused);
+    }
+    if (auto changed = ChangedPlaces(shown, sameLook)) quiet.RepaintOnly(std::move(*changed));
 }
 
 void ListAdapter::ReorderRows(const std::vector<std::size_t>& newOrder) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "shelllist/item_look.h"
@@ -35,8 +36,8 @@ public:
     void SetRows(int count);
     // The same rows with some removed and others appended: oldToNew maps each old row to
     // its new position (or KeyDiff::kGone); selection and focus follow their items.
-    // `sameLook(row)`, where given, tells whether a row shows what it showed before; when
-    // every row on screen does and stays in its place, the rows are not repainted.
+    // `sameLook(row)`, where given, tells whether a row shows what it showed before; only
+    // the places of the rows on screen that do not, or that moved, are repainted then.
     void RemapRows(int count, const std::vector<std::size_t>& oldToNew,
                    const std::function<bool(int)>& sameLook = {});
     // The same rows in another order: newOrder[i] is the old row now at position i.
@@ -55,10 +56,13 @@ private:
         bool known = false;
         int first = 0, last = -1;
         std::vector<RECT> places;
-        bool operator==(const ShownRows& other) const;
     };
     ShownRows RowsOnScreen() const;
-    bool KeepsShownRows(const ShownRows& before, const std::function<bool(int)>& sameLook) const;
+    // Where the screen changed since `before`: the old and new places of the rows on screen
+    // that moved or show something else, and those of the rows that left it. Nothing where
+    // the rows on screen are not known (then all of them are repainted).
+    std::optional<std::vector<RECT>> ChangedPlaces(const ShownRows& before,
+                                                   const std::function<bool(int)>& sameLook) const;
     void ArrangeIcons();
     void ResumeArranged(class QuietRedraw& quiet);
     void SetRowStates(const std::vector<bool>& selected, int focused);

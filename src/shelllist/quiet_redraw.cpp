@@ -118,6 +118,8 @@ void QuietRedraw::RepaintAfterwards() {
         rows.top = std::max(rows.top, band.bottom);
     }
     if (!keepRows_) RedrawWindow(list_, &rows, nullptr, kRepaint);
+    for (RECT place : onlyPlaces_)
+        if (IntersectRect(&place, &place, &rows)) RedrawWindow(list_, &place, nullptr, kRepaint);
     if (pendingList_) RedrawWindow(list_, nullptr, pendingList_, kRepaint);
     if (header && pendingHeader_) RedrawWindow(header, nullptr, pendingHeader_, kRepaint);
 }

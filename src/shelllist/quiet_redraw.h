@@ -4,6 +4,8 @@
 // changes otherwise repaints on its own (select-all of 100,000 rows: 18 s against 0.05 s).
 #include <windows.h>
 
+#include <vector>
+
 namespace bw {
 
 class QuietRedraw {
@@ -17,9 +19,13 @@ public:
     // The list view redraws again (it arranges its rows and sets its scroll bars) while
     // nothing is painted yet: what is done from here on shows in the same repaint.
     void ResumeList();
-    // The rows on screen show what they showed, where they showed it: under Wine only what
-    // was already waiting and a changed frame are repainted.
-    void KeepRows() { keepRows_ = true; }
+    // The rows on screen show what they showed, where they showed it, but at `places`
+    // (client coordinates): under Wine only these, what was already waiting and a changed
+    // frame are repainted.
+    void RepaintOnly(std::vector<RECT> places) {
+        onlyPlaces_ = std::move(places);
+        keepRows_ = true;
+    }
 
     QuietRedraw(const QuietRedraw&) = delete;
     QuietRedraw& operator=(const QuietRedraw&) = delete;
@@ -40,6 +46,7 @@ private:
     bool frozen_ = false;  // the window's own redraw switch is off as well
     bool listResumed_ = false;
     bool keepRows_ = false;
+    std::vector<RECT> onlyPlaces_;
     Bars bars_;
     // What was waiting to be painted when the change began (client coordinates).
     HRGN pendingList_ = nullptr;

@@ -167,10 +167,10 @@ TEST_F(RefreshTest, IconsFilledPastTheScreenStandWhereARefreshPutsThem) {
     EXPECT_LE(last.bottom, client.bottom);
 }
 
-// A refresh repaints the rows on screen only when one of them changes: rows appended or
-// removed beyond the screen leave the screen as it is, in the views whose rows follow
-// their order on screen.
-TEST_F(RefreshTest, RowsOnScreenAreRepaintedOnlyWhenOneOfThemChanges) {
+// A refresh repaints only the rows on screen that changed, in the views whose rows follow
+// their order on screen: rows appended or removed beyond the screen leave the screen as it
+// is, a row appended or removed on screen repaints its own place alone.
+TEST_F(RefreshTest, OnlyTheRowsOnScreenThatChangedAreRepainted) {
     list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
     auto name = [](int i) {
         wchar_t text[16];
@@ -179,31 +179,48 @@ TEST_F(RefreshTest, RowsOnScreenAreRepaintedOnlyWhenOneOfThemChanges) {
     };
     for (int i = 0; i < 200; ++i) MakeFile(At(name(i)));
     const std::wstring first = At(name(0)), last = At(name(199)), added = At(L"zz.txt");
+    // What the update region must be after the change: nothing, within the place of the
+    // row appended, of the first row or of the place the last row had, or over all the
+    // rows on screen.
+    enum class Repaint { Nothing, AppendedRow, FirstRow, LastRowsPlace, All };
     struct Step {
         const char* what;
         bw::TViewStyle view;
-        bool atTheEnd;  // the focus on the last row, and the list scrolled to it
+        bool atTheEnd;  // the list scrolled to its end
         std::function<void()> change, undo;
-        bool repainted;
+        Repaint repaint;
     };
     const Step steps[] = {
         {"a row appended beyond the screen", bw::vsIcon, false, [&] { MakeFile(added); },
-         [&] { DeleteFileW(added.c_str()); }, false},
+         [&] { DeleteFileW(added.c_str()); }, Repaint::Nothing},
         {"the last row removed, beyond the screen", bw::vsIcon, false,
-         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, false},
+         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, Repaint::Nothing},
         {"a row appended beyond the screen of a list", bw::vsList, false, [&] { MakeFile(added); },
-         [&] { DeleteFileW(added.c_str()); }, false},
+         [&] { DeleteFileW(added.c_str()); }, Repaint::Nothing},
         {"small icons, the last row removed", bw::vsSmallIcon, false,
-         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, false},
+         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, Repaint::Nothing},
         {"a row appended on screen", bw::vsIcon, true, [&] { MakeFile(added); },
-         [&] { DeleteFileW(added.c_str()); }, true},
+         [&] { DeleteFileW(added.c_str()); }, Repaint::AppendedRow},
+        {"the last row removed on screen", bw::vsIcon, true, [&] { DeleteFileW(last.c_str()); },
+         [&] { MakeFile(last); }, Repaint::LastRowsPlace},
+        {"small icons, the last row removed on screen", bw::vsSmallIcon, true,
+         [&] { DeleteFileW(last.c_str()); }, [&] { MakeFile(last); }, Repaint::LastRowsPlace},
         {"the first row removed, the others moving up", bw::vsIcon, false,
-         [&] { DeleteFileW(first.c_str()); }, [&] { MakeFile(first); }, true},
-        {"a row on screen hidden", bw::vsIcon, false,
+         [&] { DeleteFileW(first.c_str()); }, [&] { MakeFile(first); }, Repaint::All},
+        {"the first row hidden: it stays, dimmed", bw::vsIcon, false,
          [&] { SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_HIDDEN); },
-         [&] { SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_NORMAL); }, true},
+         [&] { SetFileAttributesW(first.c_str(), FILE_ATTRIBUTE_NORMAL); }, Repaint::FirstRow},
         {"details, a row appended beyond the screen", bw::vsReport, false, [&] { MakeFile(added); },
-         [&] { DeleteFileW(added.c_str()); }, true},
+         [&] { DeleteFileW(added.c_str()); }, Repaint::All},
+    };
+    auto place = [&](int row) {
+        RECT r{};
+        ListView_GetItemRect(List(), row, &r, LVIR_BOUNDS);
+        return r;
+    };
+    auto within = [](const RECT& inner, const RECT& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
@@ -217,12 +234,71 @@ TEST_F(RefreshTest, RowsOnScreenAreRepaintedOnlyWhenOneOfThemChanges) {
         }
         UpdateWindow(List());
         ASSERT_FALSE(GetUpdateRect(List(), nullptr, FALSE));
+        const RECT lastPlace = place(199);
         step.change();
         list.Refresh();
         EXPECT_NE(list.ItemCount(), 0);
-        EXPECT_EQ(step.repainted, GetUpdateRect(List(), nullptr, FALSE) != FALSE);
+        RECT update{}, client{};
+        const bool any = GetUpdateRect(List(), &update, FALSE) != FALSE;
+        GetClientRect(List(), &client);
+        switch (step.repaint) {
+            case Repaint::Nothing:
+                EXPECT_FALSE(any);
+                break;
+            case Repaint::AppendedRow:
+                EXPECT_TRUE(any);
+                EXPECT_TRUE(within(update, place(200)));
+                break;
+            case Repaint::FirstRow:
+                EXPECT_TRUE(any);
+                EXPECT_TRUE(within(update, place(0)));
+                break;
+            case Repaint::LastRowsPlace:
+                EXPECT_TRUE(any);
+                EXPECT_TRUE(within(update, lastPlace));
+                break;
+            case Repaint::All:
+                EXPECT_TRUE(any);
+                EXPECT_GE((update.bottom - update.top) * 2, client.bottom - client.top);
+                break;
+        }
         UpdateWindow(List());
         step.undo();
+    }
+}
+
+// A refresh does not scroll the list: in every view it stays where the user scrolled it,
+// away from the focused row.
+TEST_F(RefreshTest, ARefreshLeavesTheListScrolledWhereItWas) {
+    list.SetOptions(list.Options() & ~bw::ptsloDynamicRefresh);
+    for (int i = 0; i < 300; ++i) MakeFile(At(L"f" + std::to_wstring(1000 + i) + L".txt"));
+    const std::wstring added = At(L"a.txt"), middle = At(L"f1150.txt");
+    auto scrolled = [&] {
+        return std::pair(GetScrollPos(List(), SB_HORZ), GetScrollPos(List(), SB_VERT));
+    };
+    for (auto view : {bw::vsIcon, bw::vsSmallIcon, bw::vsList, bw::vsReport}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        list.SetViewStyle(view);
+        ShowRoot();
+        list.Refill();
+        ASSERT_EQ(list.FocusedIndex(), 0);
+        // Halfway down (or across a list), the focused first row out of sight.
+        if (view == bw::vsList)
+            ListView_Scroll(List(), 5, 0);
+        else if (view == bw::vsReport)
+            ListView_Scroll(List(), 0, 2000);
+        else
+            ListView_Scroll(List(), 0, 1500);
+        const auto where = scrolled();
+        ASSERT_NE(where, std::pair(0, 0));
+        MakeFile(added);  // appended
+        list.Refresh();
+        EXPECT_EQ(scrolled(), where) << "after a row appended";
+        DeleteFileW(middle.c_str());  // the rows after it move up
+        list.Refresh();
+        EXPECT_EQ(scrolled(), where) << "after a row removed";
+        MakeFile(middle);
+        DeleteFileW(added.c_str());
     }
 }
 
