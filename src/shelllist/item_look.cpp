@@ -184,6 +184,7 @@ HIMAGELIST RowImageList(bool large) {
 void ItemLook::SetFolder(const ComPtr<IShellFolder>& folder, bool hasPath, HWND measureWith) {
     folder_ = folder;
     folder2_ = folder.As<IShellFolder2>();
+    wineNames_.emplace(folder_.Get());
     details_.Reset();
     columns_.clear();
 
@@ -238,7 +239,11 @@ void ItemLook::RememberOwnWidth(ColumnSpec::Kind kind, int width) {
 const std::wstring& ItemLook::DisplayName(ShellItem& item) const {
     auto& name = item.Shown().displayName;
     if (!name) {
-        name = DisplayNameOf(folder_.Get(), item.id, SHGDN_INFOLDER);
+        std::wstring carried;
+        if (wineNames_ && wineNames_->InFolderName(item.id, carried))
+            name = std::move(carried);
+        else
+            name = DisplayNameOf(folder_.Get(), item.id, SHGDN_INFOLDER);
         if (name->empty()) name = Key(item);
     }
     return *name;

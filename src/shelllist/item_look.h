@@ -6,11 +6,13 @@
 #include <shlobj.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "shelllist/com_ptr.h"
 #include "shelllist/item_model.h"
+#include "shelllist/wine_display_names.h"
 
 namespace bw {
 
@@ -55,6 +57,7 @@ private:
     ComPtr<IShellDetails> details_;
     std::vector<ColumnSpec> columns_;
     std::array<int, 4> remembered_{};  // Name, Size, Type, Modified; 0 when not set
+    mutable std::optional<WineDisplayNames> wineNames_;  // under Wine, for Wine's folders
 };
 
 // The image lists the rows' icons index (shared, never destroyed): the system image lists
