@@ -162,12 +162,25 @@ private:
         return at;
     }
 
+    // One icon of `file` in one size, as PrivateExtractIconsW gives it. That opens and maps
+    // the file on every call (the first of the run 15 to 35 ms under Wine, then about a
+    // millisecond); an icon of shell32's own, named by its resource number, is taken from
+    // the module already loaded instead: the same resource, picked for the size the same
+    // way, in half a millisecond.
+    HICON Extract(const std::wstring& file, int index, SIZE size) const {
+        if (index < 0 && index > -0x10000 &&
+            _wcsicmp(FullPath(file).c_str(), shell32_.c_str()) == 0)
+            if (auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(L"shell32.dll"),
+                                                           MAKEINTRESOURCEW(-index), IMAGE_ICON,
+                                                           size.cx, size.cy, 0)))
+                return icon;
+        HICON icon = nullptr;
+        PrivateExtractIconsW(file.c_str(), index, size.cx, size.cy, &icon, nullptr, 1, 0);
+        return icon;
+    }
+
     int Load(const std::wstring& file, int index, bool forShortcut) {
-        IconPair icons;
-        PrivateExtractIconsW(file.c_str(), index, largeSize_.cx, largeSize_.cy, &icons.large,
-                             nullptr, 1, 0);
-        PrivateExtractIconsW(file.c_str(), index, smallSize_.cx, smallSize_.cy, &icons.small,
-                             nullptr, 1, 0);
+        IconPair icons{Extract(file, index, largeSize_), Extract(file, index, smallSize_)};
         if (!icons.large || !icons.small) {
             icons.Destroy();
             return -1;

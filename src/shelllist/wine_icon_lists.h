@@ -4,8 +4,8 @@
 // in five sizes, the largest (256 pixels) decoded from PNG, and loads its generic icon in
 // all five before the first answer: about 45 ms of every start-up and 20 ms for each icon
 // not shown before, against 2 to 5 ms an icon here. Same files, same indexes within them,
-// same extraction calls, same shortcut arrow drawn in: the same pixels. On Windows the list
-// keeps the system image lists.
+// the same icons picked (shell32's own from its loaded module), same shortcut arrow drawn
+// in: the same pixels. On Windows the list keeps the system image lists.
 #include <windows.h>
 
 #include <commctrl.h>
