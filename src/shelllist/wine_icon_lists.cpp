@@ -154,9 +154,22 @@ private:
         int listIndex;
     };
 
+    // ImageList_AddIcon first copies the icon to the list's size, loading it again from
+    // its resource where it came from one (1.3 to 2.3 ms an icon under Wine). A 32-bit icon
+    // already of that size goes in as its own bitmaps, which the list takes in the same way
+    // (0.2 ms).
+    static int AddIcon(HIMAGELIST list, HICON icon, SIZE size) {
+        const IconBits bits(icon);
+        if (bits.ok && bits.colour.bmWidth == size.cx && bits.colour.bmHeight == size.cy &&
+            bits.colour.bmBitsPixel == 32)
+            if (const int at = ImageList_Add(list, bits.info.hbmColor, bits.info.hbmMask); at >= 0)
+                return at;
+        return ImageList_AddIcon(list, icon);
+    }
+
     int Append(const std::wstring& file, int index, const IconPair& icons, bool forShortcut) {
-        const int at = ImageList_AddIcon(large_, icons.large);
-        const int smallAt = ImageList_AddIcon(small_, icons.small);
+        const int at = AddIcon(large_, icons.large, largeSize_);
+        const int smallAt = AddIcon(small_, icons.small, smallSize_);
         if (at < 0 || smallAt != at) return -1;
         entries_.push_back({FullPath(file), index, forShortcut, at});
         return at;
