@@ -239,33 +239,28 @@ void ListAdapter::RemapRows(int count, const std::vector<std::size_t>& oldToNew,
     bool onlyAppended = true;
     for (std::size_t i = 0; i < oldToNew.size() && onlyAppended; ++i)
         onlyAppended = oldToNew[i] == i;
-    if (onlyAppended) {
-        // Rows keep their positions, and with them their selection and focus.
-        QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
-        {
-            KeptScroll kept(list_);
-            ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-            ArrangeIcons();
-        }
-        if (auto changed = ChangedPlaces(shown, sameLook)) quiet.RepaintOnly(std::move(*changed));
-        return;
-    }
-    std::vector<bool> selected(static_cast<std::size_t>(count), false);
-    for (int row : SelectedRows()) {
-        const std::size_t moved = oldToNew[static_cast<std::size_t>(row)];
-        if (moved != KeyDiff::kGone) selected[moved] = true;
-    }
-    const int oldFocus = FocusedRow();
+    // Rows only appended keep their positions, and with them their selection and focus;
+    // otherwise both follow their items.
+    std::vector<bool> selected;
     int focused = -1;
-    if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size() &&
-        oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
-        focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
+    if (!onlyAppended) {
+        selected.assign(static_cast<std::size_t>(count), false);
+        for (int row : SelectedRows()) {
+            const std::size_t moved = oldToNew[static_cast<std::size_t>(row)];
+            if (moved != KeyDiff::kGone) selected[moved] = true;
+        }
+        const int oldFocus = FocusedRow();
+        if (oldFocus >= 0 && static_cast<std::size_t>(oldFocus) < oldToNew.size() &&
+            oldToNew[static_cast<std::size_t>(oldFocus)] != KeyDiff::kGone)
+            focused = static_cast<int>(oldToNew[static_cast<std::size_t>(oldFocus)]);
+    }
     QuietRedraw quiet(list_, QuietRedraw::Scope::Rows);
     {
         KeptScroll kept(list_);
-        ListView_SetItemCountEx(list_, count, LVSICF_NOSCROLL);
+        ListView_SetItemCountEx(list_, count,
+                                LVSICF_NOSCROLL | (onlyAppended ? LVSICF_NOINVALIDATEALL : 0));
         ArrangeIcons();
-        SetRowStates(selected, focused);
+        if (!onlyAppended) SetRowStates(selected, focused);
     }
     if (auto changed = ChangedPlaces(shown, sameLook)) quiet.RepaintOnly(std::move(*changed));
 }

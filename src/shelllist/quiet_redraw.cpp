@@ -117,9 +117,13 @@ void QuietRedraw::RepaintAfterwards() {
         MapWindowPoints(nullptr, list_, reinterpret_cast<POINT*>(&band), 2);
         rows.top = std::max(rows.top, band.bottom);
     }
-    if (!keepRows_) RedrawWindow(list_, &rows, nullptr, kRepaint);
-    for (RECT place : onlyPlaces_)
-        if (IntersectRect(&place, &place, &rows)) RedrawWindow(list_, &place, nullptr, kRepaint);
+    if (!onlyPlaces_) {
+        RedrawWindow(list_, &rows, nullptr, kRepaint);
+    } else {
+        for (RECT place : *onlyPlaces_)
+            if (IntersectRect(&place, &place, &rows))
+                RedrawWindow(list_, &place, nullptr, kRepaint);
+    }
     if (pendingList_) RedrawWindow(list_, nullptr, pendingList_, kRepaint);
     if (header && pendingHeader_) RedrawWindow(header, nullptr, pendingHeader_, kRepaint);
 }

@@ -4,6 +4,7 @@
 // changes otherwise repaints on its own (select-all of 100,000 rows: 18 s against 0.05 s).
 #include <windows.h>
 
+#include <optional>
 #include <vector>
 
 namespace bw {
@@ -22,10 +23,7 @@ public:
     // The rows on screen show what they showed, where they showed it, but at `places`
     // (client coordinates): under Wine only these, what was already waiting and a changed
     // frame are repainted.
-    void RepaintOnly(std::vector<RECT> places) {
-        onlyPlaces_ = std::move(places);
-        keepRows_ = true;
-    }
+    void RepaintOnly(std::vector<RECT> places) { onlyPlaces_ = std::move(places); }
 
     QuietRedraw(const QuietRedraw&) = delete;
     QuietRedraw& operator=(const QuietRedraw&) = delete;
@@ -45,8 +43,7 @@ private:
     Scope scope_;
     bool frozen_ = false;  // the window's own redraw switch is off as well
     bool listResumed_ = false;
-    bool keepRows_ = false;
-    std::vector<RECT> onlyPlaces_;
+    std::optional<std::vector<RECT>> onlyPlaces_;  // none: every row is repainted
     Bars bars_;
     // What was waiting to be painted when the change began (client coordinates).
     HRGN pendingList_ = nullptr;

@@ -97,8 +97,7 @@ class Cache {
 public:
     Cache() {
         shell32_.resize(MAX_PATH);
-        shell32_.resize(
-            GetModuleFileNameW(GetModuleHandleW(L"shell32.dll"), shell32_.data(), MAX_PATH));
+        shell32_.resize(GetModuleFileNameW(shell_, shell32_.data(), MAX_PATH));
         if (IsProcessDPIAware()) {
             largeSize_ = {GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)};
             smallSize_ = {largeSize_.cx / 2, largeSize_.cy / 2};
@@ -114,13 +113,12 @@ public:
 
         // The generic file icon comes first, twice, as in the shell's lists: index 0 is the
         // icon of whatever names no loadable icon. Shared icons: never destroyed.
-        HMODULE shell = GetModuleHandleW(L"shell32.dll");
         IconPair generic;
         generic.large =
-            static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
+            static_cast<HICON>(LoadImageW(shell_, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
                                           largeSize_.cx, largeSize_.cy, LR_SHARED));
         generic.small =
-            static_cast<HICON>(LoadImageW(shell, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
+            static_cast<HICON>(LoadImageW(shell_, MAKEINTRESOURCEW(kGenericFile), IMAGE_ICON,
                                           smallSize_.cx, smallSize_.cy, LR_SHARED));
         if (generic.large && generic.small) {
             Append(shell32_, kGenericFile - 1, generic, false);
@@ -129,7 +127,6 @@ public:
     }
 
     HIMAGELIST List(bool large) const { return large ? large_ : small_; }
-    const std::wstring& Shell32() const { return shell32_; }
 
     int IndexOf(const std::wstring& file, int index, bool forShortcut) {
         const std::wstring path = FullPath(file);
@@ -167,33 +164,34 @@ private:
         return ImageList_AddIcon(list, icon);
     }
 
-    int Append(const std::wstring& file, int index, const IconPair& icons, bool forShortcut) {
+    // `path`: the icon file's full path.
+    int Append(const std::wstring& path, int index, const IconPair& icons, bool forShortcut) {
         const int at = AddIcon(large_, icons.large, largeSize_);
         const int smallAt = AddIcon(small_, icons.small, smallSize_);
         if (at < 0 || smallAt != at) return -1;
-        entries_.push_back({FullPath(file), index, forShortcut, at});
+        entries_.push_back({path, index, forShortcut, at});
         return at;
     }
 
-    // One icon of `file` in one size, as PrivateExtractIconsW gives it. That opens and maps
+    // One icon of the file at `path` (full) in one size, as PrivateExtractIconsW gives it.
+    // That opens and maps
     // the file on every call (the first of the run 15 to 35 ms under Wine, then about a
     // millisecond); an icon of shell32's own, named by its resource number, is taken from
     // the module already loaded instead: the same resource, picked for the size the same
     // way, in half a millisecond.
-    HICON Extract(const std::wstring& file, int index, SIZE size) const {
-        if (index < 0 && index > -0x10000 &&
-            _wcsicmp(FullPath(file).c_str(), shell32_.c_str()) == 0)
-            if (auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(L"shell32.dll"),
-                                                           MAKEINTRESOURCEW(-index), IMAGE_ICON,
-                                                           size.cx, size.cy, 0)))
+    HICON Extract(const std::wstring& path, int index, SIZE size) const {
+        if (index < 0 && index > -0x10000 && _wcsicmp(path.c_str(), shell32_.c_str()) == 0)
+            if (auto* icon = static_cast<HICON>(
+                    LoadImageW(shell_, MAKEINTRESOURCEW(-index), IMAGE_ICON, size.cx, size.cy, 0)))
                 return icon;
         HICON icon = nullptr;
-        PrivateExtractIconsW(file.c_str(), index, size.cx, size.cy, &icon, nullptr, 1, 0);
+        PrivateExtractIconsW(path.c_str(), index, size.cx, size.cy, &icon, nullptr, 1, 0);
         return icon;
     }
 
     int Load(const std::wstring& file, int index, bool forShortcut) {
-        IconPair icons{Extract(file, index, largeSize_), Extract(file, index, smallSize_)};
+        const std::wstring path = FullPath(file);
+        IconPair icons{Extract(path, index, largeSize_), Extract(path, index, smallSize_)};
         if (!icons.large || !icons.small) {
             icons.Destroy();
             return -1;
@@ -209,7 +207,7 @@ private:
                 forShortcut = false;
             }
         }
-        const int at = Append(file, index, icons, forShortcut);
+        const int at = Append(path, index, icons, forShortcut);
         icons.Destroy();
         return at;
     }
@@ -269,7 +267,8 @@ private:
         return result;
     }
 
-    std::wstring shell32_;
+    HMODULE shell_ = GetModuleHandleW(L"shell32.dll");
+    std::wstring shell32_;  // its full path
     SIZE largeSize_{}, smallSize_{};
     HIMAGELIST large_ = nullptr, small_ = nullptr;
     std::vector<Entry> entries_;  // few: one per icon shown, searched in order
