@@ -12,8 +12,8 @@
 #include "core/shell_key_diff.h"
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
+#include "shelllist/name_order.h"
 #include "shelllist/packed_ids.h"
-#include "shelllist/run_parts.h"
 #include "shelllist/shell_text.h"
 #include "shelllist/wine_bin_listing.h"
 #include "shelllist/wine_name_compare.h"
@@ -158,26 +158,31 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // lists are still packed; the listing is kept as long as the folder is shown, so it
     // gets no room to spare.
     const bool askNames = withKeys && result.keys.size() != found.size();
-    // A name is held in its identifier list, so the lists' sizes bound the room: reserved
-    // and not yet used, it takes no memory.
-    if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
     result.items.resize(found.size());
     std::size_t at = 0;
-    // Wine's own folders give the name their identifiers carry; it is read from them.
-    std::wstring name;
-    found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
-        ShellItem& item = result.items[at++];
-        item.attributes = attributes;
-        if (!askNames) return;
-        if (wine.ParsingName(id, name))
-            result.keys.Add(name);
-        else
-            result.keys.Add(ItemKey(folder, id));
-    });
-    if (result.keys.size() == result.items.size()) {
-        for (std::size_t i = 0; i < result.items.size(); ++i)
-            result.items[i].keyHash = KeyHashOf(result.keys[i]);
-        if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+    if (askNames && nameOrder && wine.Active()) {
+        // Wine's own folders give the name their identifiers carry: read from them in
+        // parts, each name made into its sort key and dropped.
+        result.keys.nameOrder = FreshNameOrderInParts(found, result.items, folder, wine);
+    } else {
+        // A name is held in its identifier list, so the lists' sizes bound the room:
+        // reserved and not yet used, it takes no memory.
+        if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
+        std::wstring name;
+        found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
+            ShellItem& item = result.items[at++];
+            item.attributes = attributes;
+            if (!askNames) return;
+            if (wine.ParsingName(id, name))
+                result.keys.Add(name);
+            else
+                result.keys.Add(ItemKey(folder, id));
+        });
+        if (result.keys.size() == result.items.size()) {
+            for (std::size_t i = 0; i < result.items.size(); ++i)
+                result.items[i].keyHash = KeyHashOf(result.keys[i]);
+            if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+        }
     }
     at = 0;
     found.Drain([&](PCUITEMID_CHILD id, SFGAOF) { result.items[at++].id = result.ids.Add(id); });
@@ -185,116 +190,6 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
 }
 
 namespace {
-
-// The sort keys of some of the names, each behind a byte for folder or file, one after
-// another in `keys`: key k begins at start[k] and ends where the next begins (start holds
-// one more entry, the end). `order` holds the key numbers in the order of their keys.
-struct SortKeys {
-    std::vector<unsigned char> keys;
-    std::vector<std::uint32_t> start;
-    std::vector<std::size_t> order;
-
-    struct Key {
-        const unsigned char* bytes;
-        std::size_t length;
-    };
-    Key KeyOf(std::size_t k) const { return {keys.data() + start[k], start[k + 1] - start[k]}; }
-    bool Less(std::size_t a, std::size_t b) const { return KeyLess(KeyOf(a), KeyOf(b)); }
-
-    // By the bytes of the keys; a key that is the beginning of another comes first.
-    static bool KeyLess(Key a, Key b) {
-        const int byBytes = std::memcmp(a.bytes, b.bytes, std::min(a.length, b.length));
-        return byBytes != 0 ? byBytes < 0 : a.length < b.length;
-    }
-};
-
-// The keys of names [from, to), numbered from 0, and their order.
-SortKeys MakeSortKeys(const std::vector<ShellItem>& items, const std::vector<std::size_t>& which,
-                      const KeyBlock& names, std::size_t from, std::size_t to) {
-    constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
-    SortKeys made;
-    // A key takes two to three bytes a character; room reserved and not used takes no
-    // memory, while a vector that has to grow holds two copies for a moment.
-    std::size_t room = 0;
-    for (std::size_t i = from; i < to; ++i) room += 4 * names[i].size() + 16;
-    made.keys.reserve(room);
-    made.start.reserve(to - from + 1);
-    unsigned char stack[512];
-    for (std::size_t i = from; i < to; ++i) {
-        made.start.push_back(static_cast<std::uint32_t>(made.keys.size()));
-        made.keys.push_back(items[which[i]].IsFolder() ? 1 : 2);
-        const std::wstring_view name = names[i];
-        const int size = static_cast<int>(name.size());
-        // One call does for nearly every name; a long one asks for its size first.
-        int bytes = size == 0 ? 0
-                              : LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
-                                             reinterpret_cast<wchar_t*>(stack), sizeof stack);
-        if (bytes > 0) {
-            made.keys.insert(made.keys.end(), stack, stack + bytes);
-        } else if (size > 0 && (bytes = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
-                                                     nullptr, 0)) > 0) {
-            const std::size_t at = made.keys.size();
-            made.keys.resize(at + static_cast<std::size_t>(bytes));
-            LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
-                         reinterpret_cast<wchar_t*>(made.keys.data() + at), bytes);
-        }
-    }
-    made.start.push_back(static_cast<std::uint32_t>(made.keys.size()));
-    made.order.resize(to - from);
-    std::iota(made.order.begin(), made.order.end(), std::size_t{0});
-    std::stable_sort(made.order.begin(), made.order.end(),
-                     [&](std::size_t a, std::size_t b) { return made.Less(a, b); });
-    return made;
-}
-
-// The positions of all the names in the order of their sort keys: a large folder's keys
-// made in parts side by side, since the locale's mapping costs one to two microseconds a
-// name, and the parts' orders merged.
-std::vector<std::size_t> SortedKeyOrder(const std::vector<ShellItem>& items,
-                                        const std::vector<std::size_t>& which,
-                                        const KeyBlock& names) {
-    const std::size_t n = which.size();
-    constexpr std::size_t kPerPart = 2500;
-    const std::size_t parts = PartCount(n, kPerPart);
-    if (parts <= 1) return MakeSortKeys(items, which, names, 0, n).order;
-    std::vector<SortKeys> made(parts);
-    RunParts(parts, [&](std::size_t part) {
-        made[part] = MakeSortKeys(items, which, names, n * part / parts, n * (part + 1) / parts);
-    });
-
-    // The parts' orders merged by their keys where they are, without copying them.
-    std::vector<std::size_t> firstOf;
-    std::vector<std::size_t> order;
-    order.reserve(n);
-    for (const auto& part : made) {
-        firstOf.push_back(order.size());
-        for (std::size_t k : part.order) order.push_back(firstOf.back() + k);
-    }
-    auto key = [&](std::size_t at) {
-        std::size_t part = made.size() - 1;
-        while (firstOf[part] > at) --part;
-        return made[part].KeyOf(at - firstOf[part]);
-    };
-    // Each part is in order; merging neighbours keeps equal keys in the order of the names.
-    auto less = [&](std::size_t a, std::size_t b) { return SortKeys::KeyLess(key(a), key(b)); };
-    auto at = [&](std::size_t i) { return order.begin() + static_cast<std::ptrdiff_t>(i); };
-    for (std::size_t part = 1; part < made.size(); ++part) {
-        const std::size_t end = part + 1 < made.size() ? firstOf[part + 1] : order.size();
-        std::inplace_merge(order.begin(), at(firstOf[part]), at(end), less);
-    }
-    return order;
-}
-
-// A cheap first order close to what folders answer for their name column: folders first,
-// then names as the locale sorts them without regard to case. It only saves comparisons:
-// the folder's own comparison has the last word. `which` are the positions in items to
-// order, `names` their names in the same order.
-std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
-                                     const std::vector<std::size_t>& which, const KeyBlock& names) {
-    std::vector<std::size_t> order = SortedKeyOrder(items, which, names);
-    for (std::size_t& at : order) at = which[at];
-    return order;
-}
 
 // The cheap order of a fresh listing, all of whose keys are known.
 std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, const KeyBlock& keys) {
@@ -313,9 +208,8 @@ bool AllRanked(const std::vector<ShellItem>& items) {
 // folder's comparison has two runs to merge.
 std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, IShellFolder* folder,
                                         const KeyBlock* keys) {
-    if (keys && keys->size() == items.size())
-        return keys->nameOrder.size() == items.size() ? keys->nameOrder
-                                                      : FreshNameOrder(items, *keys);
+    if (keys && keys->nameOrder.size() == items.size()) return keys->nameOrder;
+    if (keys && keys->size() == items.size()) return FreshNameOrder(items, *keys);
     std::vector<std::size_t> order, unranked;
     for (std::size_t i = 0; i < items.size(); ++i)
         (items[i].nameRank != ShellItem::kNoRank ? order : unranked).push_back(i);

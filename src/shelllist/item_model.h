@@ -118,8 +118,9 @@ public:
     }
     void clear();
 
-    // The keys' positions in the cheap order by name (see SortItems), where it was made
-    // while the listing was read; otherwise empty.
+    // The items' positions in the cheap order by name (see SortItems), where it was made
+    // while the listing was read; otherwise empty. It may be made without the keys
+    // themselves being kept (see EnumerateFolder).
     std::vector<std::size_t> nameOrder;
 
 private:
@@ -130,7 +131,7 @@ private:
 struct Enumeration {
     std::vector<ShellItem> items;
     IdPool ids;     // the items' identifier lists
-    KeyBlock keys;  // key i is the key of items[i]
+    KeyBlock keys;  // key i is the key of items[i], where the keys are kept
     // An enumeration that started but ended with an error code keeps what it found.
     HRESULT endError = S_OK;
 };
@@ -138,7 +139,9 @@ struct Enumeration {
 // Lists the folder's folders and non-folders, hidden ones included, keeping the items that
 // pass the filter (and, without `nonFileSystem`, only file-system items and their
 // ancestors). With `nameOrder` the keys come with their cheap order by name, made before
-// the identifier lists take their full room. Without `withKeys` the names are not asked
+// the identifier lists take their full room; for Wine's own folders only that order and
+// the keys' hashes are kept, not the keys (unless the filter needed them). Without
+// `withKeys` the names are not asked
 // (no keys, no hashes) unless the filter needs them: for MergeRefresh, which asks only
 // those it needs. Raises bw::Abort when the enumeration cannot start.
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,

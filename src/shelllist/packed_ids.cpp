@@ -28,6 +28,8 @@ BYTE* PackedIds::Room(std::size_t bytes) {
 void PackedIds::Add(PCUITEMID_CHILD id, SFGAOF attributes) {
     const Record record{attributes, ILGetSize(id)};
     BYTE* at = Room(sizeof record + ZeroPackRoom(record.size));
+    if (count_ % kRunSize == 0)
+        runs_.push_back({blocks_.size() - 1, blockUsed_.back(), unpackedBytes_});
     std::memcpy(at, &record, sizeof record);
     BYTE* end = ZeroPack(reinterpret_cast<const BYTE*>(id), record.size, at + sizeof record);
     blockUsed_.back() += static_cast<std::size_t>(end - at);
@@ -40,6 +42,7 @@ void PackedIds::Clear() {
         if (block) VirtualFree(block, 0, MEM_RELEASE);
     blocks_.clear();
     blockUsed_.clear();
+    runs_.clear();
     count_ = unpackedBytes_ = 0;
 }
 

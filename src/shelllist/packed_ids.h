@@ -7,6 +7,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -40,6 +41,20 @@ public:
         Clear();
     }
 
+    // The items in runs of kRunSize (the last one shorter), to be visited side by side:
+    // VisitRuns(from, to, each) calls each(position, id, attributes) for the items of runs
+    // [from, to), as Visit does. Visiting is read-only; runs may be visited on several
+    // threads at once while nothing is added.
+    static constexpr std::size_t kRunSize = 1024;
+    std::size_t RunCount() const { return runs_.size(); }
+    // The bytes of the identifier lists of runs [from, to) unpacked.
+    std::size_t UnpackedBytesOfRuns(std::size_t from, std::size_t to) const {
+        return (to < runs_.size() ? runs_[to].unpackedBefore : unpackedBytes_) -
+               runs_[from].unpackedBefore;
+    }
+    template <class Each>
+    void VisitRuns(std::size_t from, std::size_t to, Each each) const;
+
 private:
     struct Record {
         SFGAOF attributes;
@@ -50,7 +65,13 @@ private:
     template <class Each>
     void Walk(Each& each, bool giveBack) const;
 
+    // Where a run begins: its block, the offset there, and the unpacked bytes before it.
+    struct RunStart {
+        std::size_t block, offset, unpackedBefore;
+    };
+
     mutable std::vector<BYTE*> blocks_;  // a block given back is null
+    std::vector<RunStart> runs_;
     std::vector<std::size_t> blockUsed_;
     std::size_t count_ = 0, unpackedBytes_ = 0;
 };
@@ -73,6 +94,25 @@ void PackedIds::Walk(Each& each, bool giveBack) const {
             VirtualFree(blocks_[b], 0, MEM_RELEASE);
             blocks_[b] = nullptr;
         }
+    }
+}
+
+template <class Each>
+void PackedIds::VisitRuns(std::size_t from, std::size_t to, Each each) const {
+    if (from >= to) return;
+    std::vector<BYTE> unpacked;
+    std::size_t position = from * kRunSize;
+    const std::size_t end = std::min(count_, to * kRunSize);
+    std::size_t b = runs_[from].block;
+    const BYTE* at = blocks_[b] + runs_[from].offset;
+    while (position < end) {
+        if (at == blocks_[b] + blockUsed_[b]) at = blocks_[++b];
+        Record record;
+        std::memcpy(&record, at, sizeof record);
+        at += sizeof record;
+        if (unpacked.size() < record.size) unpacked.resize(record.size);
+        at = ZeroUnpack(at, record.size, unpacked.data());
+        each(position++, reinterpret_cast<PCUITEMID_CHILD>(unpacked.data()), record.attributes);
     }
 }
 

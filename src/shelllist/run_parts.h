@@ -12,9 +12,11 @@
 namespace bw {
 
 // How many parts `count` items make with at least `perPart` in each: at least one, at
-// most four and no more than the machine has processors.
+// most eight and no more than the machine has processors. Each thread costs Wine about
+// 0.8 MB while it runs, which a large listing's names, never all held at once, leave room
+// for.
 inline std::size_t PartCount(std::size_t count, std::size_t perPart) {
-    return std::max<std::size_t>(1, std::min<std::size_t>({std::thread::hardware_concurrency(), 4,
+    return std::max<std::size_t>(1, std::min<std::size_t>({std::thread::hardware_concurrency(), 8,
                                                            (count + perPart - 1) / perPart}));
 }
 

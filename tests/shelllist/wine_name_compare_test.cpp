@@ -205,7 +205,7 @@ TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
                 const short sign = static_cast<short>(HRESULT_CODE(hr));
                 return descending ? sign > 0 : sign < 0;
             });
-            // Parts of 150 items: the four parts the sort makes at most.
+            // Parts of 150 items: as many as six, as the machine has processors.
             ASSERT_TRUE(bw::SortByWineName(order, items, folder.Get(), descending, 150));
             EXPECT_EQ(order, expected)
                 << (path.empty() ? "Desktop" : "folder") << (descending ? ", descending" : "");
