@@ -99,6 +99,7 @@ void KeyBlock::Reserve(std::size_t keys, std::size_t chars) {
 
 void KeyBlock::clear() {
     nameOrder = {};
+    nameClass = {};
     chars_ = {};
     ends_ = {};
 }
@@ -163,7 +164,7 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     if (askNames && nameOrder && wine.Active()) {
         // Wine's own folders give the name their identifiers carry: read from them in
         // parts, each name made into its sort key and dropped.
-        result.keys.nameOrder = FreshNameOrderInParts(found, result.items, folder, wine);
+        FreshNameOrderInParts(found, result.items, folder, wine, result.keys);
     } else {
         // A name is held in its identifier list, so the lists' sizes bound the room:
         // reserved and not yet used, it takes no memory.
@@ -223,10 +224,14 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
     return order;
 }
 
-// Sorts `order` (positions in items) by the folder's comparison of `column`.
+// Sorts `order` (positions in items) by the folder's comparison of `column`; `keys` as
+// for SortItems.
 void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                  IShellFolder* folder, int column, bool descending) {
-    if (column == 0 && SortByWineName(order, items, folder, descending)) return;
+                  IShellFolder* folder, int column, bool descending, const KeyBlock* keys) {
+    const bool classed = keys && keys->nameClass.size() == items.size();
+    if (column == 0 && SortByWineName(order, items, folder, descending, 2500,
+                                      classed ? &keys->nameClass : nullptr))
+        return;
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {
         const HRESULT hr = folder->CompareIDs(how, items[a].id, items[b].id);
@@ -241,7 +246,7 @@ void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>&
 void RankByName(std::vector<ShellItem>& items, IShellFolder* folder, const KeyBlock* keys) {
     if (AllRanked(items)) return;
     std::vector<std::size_t> order = CheapNameOrder(items, folder, keys);
-    SortByFolder(order, items, folder, 0, false);
+    SortByFolder(order, items, folder, 0, false, keys);
     for (std::size_t i = 0; i < order.size(); ++i)
         items[order[i]].nameRank = static_cast<std::uint32_t>(i);
 }
@@ -262,7 +267,7 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
         order.resize(items.size());
         std::iota(order.begin(), order.end(), std::size_t{0});
     }
-    SortByFolder(order, items, folder, column, descending);
+    SortByFolder(order, items, folder, column, descending, keys);
     ApplyOrder(items, order);
     if (column == 0) {
         const std::size_t n = items.size();

@@ -122,6 +122,11 @@ public:
     // while the listing was read; otherwise empty. It may be made without the keys
     // themselves being kept (see EnumerateFolder).
     std::vector<std::size_t> nameOrder;
+    // Beside a name order made so, for each item (by its position) the place of its key
+    // among the distinct keys of that order, where the folder's own comparison of two such
+    // items is known to follow their keys (kNoClass for the others); otherwise empty.
+    std::vector<std::uint32_t> nameClass;
+    static constexpr std::uint32_t kNoClass = 0xFFFFFFFFu;
 
 private:
     std::vector<wchar_t> chars_;
@@ -154,9 +159,9 @@ void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& o
 // `presortByName` a cheap order by name comes first, so that sorting a fresh listing by name
 // costs about one comparison per item (where every item has a name rank, that is the
 // cheap order). Sorting by name leaves the items ranked. `keys`, where given, holds the
-// items' keys in their present order (a fresh listing); otherwise the names the cheap
-// order needs are asked of the folder. Returns the new order: element i is the old
-// position of the item now at position i.
+// items' keys, or their cheap order and name classes, in their present order (a fresh
+// listing); otherwise the names the cheap order needs are asked of the folder. Returns the new
+// order: element i is the old position of the item now at position i.
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
                                    bool descending, bool presortByName,
                                    const KeyBlock* keys = nullptr);

@@ -80,9 +80,8 @@ private:
 };
 
 // The parts' keys, each part in order, merged pairwise round by round, the merges of a
-// round side by side; returns the items' positions in the order of their keys. The parts
-// keep the bytes the keys point to until this returns.
-std::vector<std::size_t> MergedOrder(std::vector<std::vector<SortKeys::Key>> parts) {
+// round side by side. The parts keep the bytes the keys point to.
+std::vector<SortKeys::Key> Merged(std::vector<std::vector<SortKeys::Key>> parts) {
     while (parts.size() > 1) {
         std::vector<std::vector<SortKeys::Key>> merged((parts.size() + 1) / 2);
         RunParts(merged.size(), [&](std::size_t m) {
@@ -98,11 +97,18 @@ std::vector<std::size_t> MergedOrder(std::vector<std::vector<SortKeys::Key>> par
         });
         parts = std::move(merged);
     }
+    return parts.empty() ? std::vector<SortKeys::Key>() : std::move(parts.front());
+}
+
+std::vector<std::size_t> ItemsOf(const std::vector<SortKeys::Key>& keys) {
     std::vector<std::size_t> order;
-    if (parts.empty()) return order;
-    order.reserve(parts.front().size());
-    for (const auto& key : parts.front()) order.push_back(key.item);
+    order.reserve(keys.size());
+    for (const auto& key : keys) order.push_back(key.item);
     return order;
+}
+
+bool SameKey(const SortKeys::Key& a, const SortKeys::Key& b) {
+    return a.length == b.length && std::memcmp(a.bytes, b.bytes, a.length) == 0;
 }
 
 // A large listing's keys are made in parts of at least this many names, since the
@@ -127,14 +133,17 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
             keys.Add(which[i], items[which[i]].IsFolder(), names[i]);
         sorted[part] = keys.Sorted();
     });
-    return MergedOrder(std::move(sorted));
+    return ItemsOf(Merged(std::move(sorted)));
 }
 
-std::vector<std::size_t> FreshNameOrderInParts(const PackedIds& found,
-                                               std::vector<ShellItem>& items, IShellFolder* folder,
-                                               const WineNameCompare& wine) {
+void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items,
+                           IShellFolder* folder, const WineNameCompare& wine, KeyBlock& keys) {
+    keys.clear();
     const std::size_t runs = found.RunCount();
-    if (runs == 0) return {};
+    if (runs == 0) return;
+    // Marked while the names are read; numbered once the keys are in order.
+    constexpr std::uint32_t kHasClass = 0;
+    std::vector<std::uint32_t> nameClass(items.size(), KeyBlock::kNoClass);
     const std::size_t parts =
         std::min(runs, PartCount(found.size(), std::max(kPerPart, PackedIds::kRunSize)));
     // One more part for the names asked of the folder.
@@ -143,10 +152,11 @@ std::vector<std::size_t> FreshNameOrderInParts(const PackedIds& found,
     std::vector<std::vector<std::pair<std::size_t, ChildIdList>>> unnamed(parts);
     RunParts(parts, [&](std::size_t part) {
         const std::size_t from = runs * part / parts, to = runs * (part + 1) / parts;
-        SortKeys& keys = made[part];
-        // The UTF-16 name takes about two thirds of its identifier list.
-        keys.Reserve((to - from) * PackedIds::kRunSize,
-                     found.UnpackedBytesOfRuns(from, to) / 3 / sizeof(wchar_t));
+        SortKeys& partKeys = made[part];
+        // Wine's identifier list holds the name in ANSI and in UTF-16, three bytes a
+        // character, beside a few fields.
+        partKeys.Reserve((to - from) * PackedIds::kRunSize,
+                         found.UnpackedBytesOfRuns(from, to) / 3);
         std::wstring name;
         found.VisitRuns(from, to, [&](std::size_t at, PCUITEMID_CHILD id, SFGAOF attributes) {
             ShellItem& item = items[at];
@@ -156,9 +166,10 @@ std::vector<std::size_t> FreshNameOrderInParts(const PackedIds& found,
                 return;
             }
             item.keyHash = KeyHashOf(name);
-            keys.Add(at, item.IsFolder(), name);
+            partKeys.Add(at, item.IsFolder(), name);
+            if (wine.ComparesByNameKey(id, name, item.IsFolder())) nameClass[at] = kHasClass;
         });
-        sorted[part] = keys.Sorted();
+        sorted[part] = partKeys.Sorted();
     });
     // The folder is asked here, on the thread that holds it.
     SortKeys& asked = made[parts];
@@ -170,7 +181,15 @@ std::vector<std::size_t> FreshNameOrderInParts(const PackedIds& found,
         }
     }
     sorted[parts] = asked.Sorted();
-    return MergedOrder(std::move(sorted));
+    const std::vector<SortKeys::Key> merged = Merged(std::move(sorted));
+    std::uint32_t place = 0;
+    for (std::size_t i = 0; i < merged.size(); ++i) {
+        if (i > 0 && !SameKey(merged[i - 1], merged[i])) ++place;
+        std::uint32_t& itemClass = nameClass[merged[i].item];
+        if (itemClass == kHasClass) itemClass = place;
+    }
+    keys.nameOrder = ItemsOf(merged);
+    keys.nameClass = std::move(nameClass);
 }
 
 }  // namespace bw

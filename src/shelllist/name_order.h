@@ -21,12 +21,12 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
                                      const std::vector<std::size_t>& which, const KeyBlock& names);
 
 // For a fresh listing of one of Wine's own folders, still packed: gives every item its
-// attributes and the hash of its key, and returns the cheap order of all of them. The
-// names are read from the identifiers in parts side by side, each made into its sort key
-// at once and then dropped, so that the listing's names are never held all together;
-// the few names an identifier does not carry are asked of the folder on this thread.
-std::vector<std::size_t> FreshNameOrderInParts(const PackedIds& found,
-                                               std::vector<ShellItem>& items, IShellFolder* folder,
-                                               const WineNameCompare& wine);
+// attributes and the hash of its key, and makes the cheap order of all of them and their
+// name classes (see KeyBlock) in `keys`, which holds no names afterwards. The names are
+// read from the identifiers in parts side by side, each made into its sort key at once and
+// then dropped, so that the listing's names are never held all together; the few names an
+// identifier does not carry are asked of the folder on this thread.
+void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items,
+                           IShellFolder* folder, const WineNameCompare& wine, KeyBlock& keys);
 
 }  // namespace bw

@@ -124,6 +124,17 @@ bool WineNameCompare::ParsingName(PCUITEMID_CHILD id, std::wstring& name) const 
     return true;
 }
 
+bool WineNameCompare::ComparesByNameKey(PCUITEMID_CHILD id, std::wstring_view name,
+                                        bool folder) const {
+    if (!Knows(id) || (TypeOf(id) == kWineFolder) != folder || name.size() >= MAX_PATH - 1)
+        return false;
+    const char* ansi = NameOf(id);
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (name[i] >= 0x80 || name[i] == 0 || static_cast<unsigned char>(ansi[i]) != name[i])
+            return false;
+    return ansi[name.size()] == 0;
+}
+
 bool WineNameCompare::Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attributes) const {
     if (!Knows(id) || asked == 0) return false;
     const auto* bytes = reinterpret_cast<const BYTE*>(id);
@@ -162,9 +173,15 @@ bool WineNameCompare::Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attri
 }
 
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart) {
+                    IShellFolder* folder, bool descending, std::size_t perPart,
+                    const std::vector<std::uint32_t>* nameClass) {
     const WineNameCompare compare(folder);
     if (!compare.Active()) return false;
+    // The classes follow keys made in the user's locale; lstrcmpiA compares in the
+    // thread's.
+    if (nameClass &&
+        (nameClass->size() != items.size() || GetThreadLocale() != GetUserDefaultLCID()))
+        nameClass = nullptr;
     // Positions in `order`; two items the folder holds equal keep the order they came in,
     // as the stable sort keeps them.
     auto idAt = [&](std::size_t at) { return items[order[at]].id; };
@@ -175,7 +192,16 @@ bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem
         return FAILED(hr) ? 0 : static_cast<int>(static_cast<short>(HRESULT_CODE(hr)));
     };
     auto before = [&](int sign) { return descending ? sign > 0 : sign < 0; };
-    auto knownLess = [&](std::size_t a, std::size_t b) { return before(SignOf(idAt(a), idAt(b))); };
+    auto knownSign = [&](std::size_t a, std::size_t b) {
+        if (nameClass) {
+            const std::uint32_t classA = (*nameClass)[order[a]], classB = (*nameClass)[order[b]];
+            if (classA != KeyBlock::kNoClass && classB != KeyBlock::kNoClass &&
+                TypeOf(idAt(a)) == TypeOf(idAt(b)))
+                return classA < classB ? -1 : classA > classB ? 1 : 0;
+        }
+        return SignOf(idAt(a), idAt(b));
+    };
+    auto knownLess = [&](std::size_t a, std::size_t b) { return before(knownSign(a, b)); };
     std::vector<std::size_t> known, other;
     for (std::size_t at = 0; at < order.size(); ++at)
         (compare.Knows(idAt(at)) ? known : other).push_back(at);

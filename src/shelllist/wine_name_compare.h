@@ -13,7 +13,9 @@
 #include <shlobj.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "shelllist/item_model.h"
@@ -40,6 +42,13 @@ public:
     // ANSI name) as shell32 works them out. False, with `attributes` untouched, where the
     // identifier does not carry them; the folder is then asked.
     bool Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attributes) const;
+    // Whether the folder's comparison of this item with another of its type, both of
+    // which this holds for, follows the sort keys of their names (LCMapString with
+    // LCMAP_SORTKEY | NORM_IGNORECASE in the user's locale): the ANSI name shell32 compares
+    // is `name`, the item's parsing name, character for character and in ASCII alone, and
+    // the item is a folder (`folder`) exactly when its type says so. lstrcmpiA compares
+    // text in ASCII as those keys compare, and costs Wine a microsecond and a half a call.
+    bool ComparesByNameKey(PCUITEMID_CHILD id, std::wstring_view name, bool folder) const;
 
 private:
     bool active_ = false;
@@ -52,9 +61,11 @@ const char* WineFileAnsiName(PCUITEMID_CHILD id);
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
 // by side (a thread costs Wine one to two milliseconds to start and end, and a part of
-// 2,500 items saves more than that). False, with nothing done, where the folder is not one
-// WineNameCompare works for.
+// 2,500 items saves more than that). Two items of the same type with a name class (see
+// KeyBlock; `nameClass` by the items' positions) compare by their classes. False, with
+// nothing done, where the folder is not one WineNameCompare works for.
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart = 2500);
+                    IShellFolder* folder, bool descending, std::size_t perPart = 2500,
+                    const std::vector<std::uint32_t>* nameClass = nullptr);
 
 }  // namespace bw

@@ -1,6 +1,7 @@
 // A fresh listing of Wine's own folders reads its names from the identifiers in parts side
-// by side and keeps only their hashes and their order: the same hashes and the same order
-// as the names kept whole give, and, sorted from that order, the folder's own order.
+// by side and keeps only their hashes, their order and the classes of those in ASCII: the
+// same hashes and the same order as the names kept whole give, and, sorted from them, the
+// folder's own order.
 #include <shlobj.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "shell_list_fixture.h"
 #include "shelllist/item_model.h"
 #include "shelllist/name_order.h"
+#include "shelllist/wine_name_compare.h"
 
 namespace bwtest {
 namespace {
@@ -65,18 +67,39 @@ TEST_F(FreshListingTest, KeepsTheHashesAndTheOrderTheWholeNamesGive) {
         std::vector<std::size_t> all(n);
         std::iota(all.begin(), all.end(), std::size_t{0});
         EXPECT_EQ(fresh.keys.nameOrder, bw::OrderByName(whole.items, all, whole.keys)) << where;
+        // A name class for every file and folder named in ASCII alone, and for no other
+        // item (not the Desktop's own).
+        ASSERT_EQ(fresh.keys.nameClass.size(), n) << where;
+        const bw::WineNameCompare wine(folder.Get());
+        std::size_t classed = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const bool ascii =
+                std::all_of(keys[i].begin(), keys[i].end(), [](wchar_t c) { return c < 0x80; });
+            const bool hasClass = fresh.keys.nameClass[i] != bw::KeyBlock::kNoClass;
+            EXPECT_EQ(hasClass, ascii && wine.Knows(whole.items[i].id)) << Narrow(keys[i]);
+            classed += hasClass;
+        }
+        EXPECT_GT(classed, path.empty() ? 0u : 1000u) << where;
 
-        // Sorted from that order, the items stand as a stable sort by the folder puts them.
-        std::vector<std::size_t> expected = all;
-        std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
-            const HRESULT hr = folder->CompareIDs(0, whole.items[a].id, whole.items[b].id);
-            return static_cast<short>(HRESULT_CODE(hr)) < 0;
-        });
-        bw::SortItems(fresh.items, folder.Get(), 0, false, true, &fresh.keys);
-        std::vector<std::wstring> sorted, folderOrder;
-        for (const auto& item : fresh.items) sorted.push_back(bw::ItemKey(folder.Get(), item));
-        for (std::size_t i : expected) folderOrder.push_back(keys[i]);
-        EXPECT_EQ(sorted, folderOrder) << where;
+        // Sorted from them either way, the items stand as a stable sort by the folder puts
+        // them.
+        for (bool descending : {false, true}) {
+            auto listing =
+                descending ? bw::EnumerateFolder(folder.Get(), nullptr, bw::FilterSet(), true, true)
+                           : std::move(fresh);
+            std::vector<std::size_t> expected = all;
+            std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+                const HRESULT hr = folder->CompareIDs(0, whole.items[a].id, whole.items[b].id);
+                const short sign = static_cast<short>(HRESULT_CODE(hr));
+                return descending ? sign > 0 : sign < 0;
+            });
+            bw::SortItems(listing.items, folder.Get(), 0, descending, true, &listing.keys);
+            std::vector<std::wstring> sorted, folderOrder;
+            for (const auto& item : listing.items)
+                sorted.push_back(bw::ItemKey(folder.Get(), item));
+            for (std::size_t i : expected) folderOrder.push_back(keys[i]);
+            EXPECT_EQ(sorted, folderOrder) << where << (descending ? ", descending" : "");
+        }
     }
     DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
 }

@@ -4,6 +4,8 @@
 #include <shlobj.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,54 @@ TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
     }
     DeleteFileW((DesktopDirectory() + L"\\B on desktop.txt").c_str());
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
+}
+
+// What the name classes of a fresh listing rest on: Wine's lstrcmpiA, which its folders
+// compare names by, gives for text in ASCII the sign the locale's sort keys give. Every
+// text of one and two printable characters, and texts of pieces where word sorting, digits
+// and the locale's contractions come in, are checked in the order of their keys and in
+// pairs drawn at random.
+TEST_F(WineNameCompareTest, ComparesTextInAsciiAsItsSortKeys) {
+    std::vector<std::string> texts;
+    for (char c = ' '; c < 127; ++c) {
+        texts.push_back(std::string(1, c));
+        for (char d = ' '; d < 127; ++d) texts.push_back(std::string{c, d});
+    }
+    unsigned seed = 7;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    static const char* kPieces[] = {"-",  "'",  ".",  " ",   "a",      "A",      "b",   "B",
+                                    "1",  "10", "9",  "_",   "~",      "co",     "op",  "ll",
+                                    "ch", "cs", "dz", "ss",  "ae",     "oe",     "--",  "''",
+                                    "0",  "00", "xy", "x-y", "Report", "report", "x'y", "#"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        for (unsigned k = 1 + next() % 6; k > 0; --k) text += kPieces[next() % std::size(kPieces)];
+        texts.push_back(text);
+    }
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) {
+        const std::wstring wide(text.begin(), text.end());
+        unsigned char key[1024];
+        const int made = LCMapStringW(LOCALE_USER_DEFAULT, LCMAP_SORTKEY | NORM_IGNORECASE,
+                                      wide.data(), static_cast<int>(wide.size()),
+                                      reinterpret_cast<wchar_t*>(key), sizeof key);
+        ASSERT_GT(made, 0) << text;
+        keys.emplace_back(reinterpret_cast<const char*>(key), static_cast<std::size_t>(made));
+    }
+    auto sign = [](int value) { return value < 0 ? -1 : value > 0 ? 1 : 0; };
+    int differing = 0;
+    auto check = [&](std::size_t a, std::size_t b) {
+        if (sign(lstrcmpiA(texts[a].c_str(), texts[b].c_str())) == sign(keys[a].compare(keys[b])))
+            return;
+        if (++differing <= 5) ADD_FAILURE() << "'" << texts[a] << "' and '" << texts[b] << "'";
+    };
+    std::vector<std::size_t> byKey(texts.size());
+    for (std::size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    for (std::size_t i = 1; i < byKey.size(); ++i) check(byKey[i - 1], byKey[i]);
+    for (int i = 0; i < 100000; ++i) check(next() % texts.size(), next() % texts.size());
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
