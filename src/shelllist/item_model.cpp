@@ -14,6 +14,7 @@
 #include "shelllist/com_ptr.h"
 #include "shelllist/name_order.h"
 #include "shelllist/packed_ids.h"
+#include "shelllist/run_parts.h"
 #include "shelllist/shell_text.h"
 #include "shelllist/wine_bin_listing.h"
 #include "shelllist/wine_name_compare.h"
@@ -24,7 +25,10 @@ namespace {
 
 // An identifier list is at most 64 KB (its sizes are 16-bit), so one always fits a region.
 constexpr std::size_t kRegionSize = 1024 * 1024;
-constexpr std::size_t kCommitStep = 16 * 1024;
+constexpr std::size_t kCommitStep = 256 * 1024;
+// A listing's identifier lists are copied in parts of at least this many, side by side:
+// unpacked and copied, one costs about a third of a microsecond.
+constexpr std::size_t kCopiesPerPart = 8192;
 
 }  // namespace
 
@@ -68,6 +72,14 @@ PCUITEMID_CHILD IdPool::Add(PCUITEMID_CHILD id) {
     std::memcpy(at, id, size);
     used_ += room;
     return reinterpret_cast<PCUITEMID_CHILD>(at);
+}
+
+void IdPool::Append(IdPool&& other) {
+    if (other.regions_.empty()) return;
+    regions_.insert(regions_.end(), other.regions_.begin(), other.regions_.end());
+    other.regions_.clear();
+    committed_ = std::exchange(other.committed_, 0);
+    used_ = std::exchange(other.used_, 0);
 }
 
 void IdPool::Clear() {
@@ -185,8 +197,12 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
             if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
         }
     }
-    at = 0;
-    found.Drain([&](PCUITEMID_CHILD id, SFGAOF) { result.items[at++].id = result.ids.Add(id); });
+    // Copied into a pool for each part, side by side.
+    std::vector<IdPool> pools(std::min(found.RunCount(), PartCount(found.size(), kCopiesPerPart)));
+    found.DrainInParts(pools.size(), [&](std::size_t part, std::size_t at, PCUITEMID_CHILD id) {
+        result.items[at].id = pools[part].Add(id);
+    });
+    for (IdPool& pool : pools) result.ids.Append(std::move(pool));
     return result;
 }
 

@@ -42,6 +42,9 @@ public:
     ~IdPool() { Clear(); }
 
     PCUITEMID_CHILD Add(PCUITEMID_CHILD id);
+    // Takes over the other pool's copies where they are; new ones go where the other's
+    // would have gone.
+    void Append(IdPool&& other);
     void Clear();
 
 private:

@@ -8,11 +8,14 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/zero_pack.h"
+#include "shelllist/run_parts.h"
 
 namespace bw {
 
@@ -29,17 +32,9 @@ public:
     std::size_t UnpackedBytes() const { return unpackedBytes_; }
 
     // Call each(id, attributes) for every item in the order added, the identifier list
-    // unpacked into a buffer valid during the call only. Drain gives the room of the items
-    // done back as it goes, and afterwards this holds nothing.
+    // unpacked into a buffer valid during the call only.
     template <class Each>
-    void Visit(Each each) const {
-        Walk(each, false);
-    }
-    template <class Each>
-    void Drain(Each each) {
-        Walk(each, true);
-        Clear();
-    }
+    void Visit(Each each) const;
 
     // The items in runs of kRunSize (the last one shorter), to be visited side by side:
     // VisitRuns(from, to, each) calls each(position, id, attributes) for the items of runs
@@ -53,7 +48,15 @@ public:
                runs_[from].unpackedBefore;
     }
     template <class Each>
-    void VisitRuns(std::size_t from, std::size_t to, Each each) const;
+    void VisitRuns(std::size_t from, std::size_t to, Each each) const {
+        WalkRuns(from, to, each, nullptr);
+    }
+    // Calls each(part, position, id) for every item, as Visit does, in `parts` parts of
+    // whole runs side by side (the calling thread takes the first, and each part's calls
+    // are made on its own thread). A block of room is given back once every item in it is
+    // done, whichever part did them, and afterwards this holds nothing.
+    template <class Each>
+    void DrainInParts(std::size_t parts, Each each);
 
 private:
     struct Record {
@@ -62,8 +65,11 @@ private:
     };
     BYTE* Room(std::size_t bytes);
     void Clear();
+    // With `left` (the items not yet drained of each block), gives back each block it
+    // leaves with none left.
     template <class Each>
-    void Walk(Each& each, bool giveBack) const;
+    void WalkRuns(std::size_t from, std::size_t to, Each& each,
+                  std::atomic<std::size_t>* left) const;
 
     // Where a run begins: its block, the offset there, and the unpacked bytes before it.
     struct RunStart {
@@ -72,48 +78,71 @@ private:
 
     mutable std::vector<BYTE*> blocks_;  // a block given back is null
     std::vector<RunStart> runs_;
-    std::vector<std::size_t> blockUsed_;
+    std::vector<std::size_t> blockUsed_, blockItems_;
     std::size_t count_ = 0, unpackedBytes_ = 0;
 };
 
 template <class Each>
-void PackedIds::Walk(Each& each, bool giveBack) const {
-    std::vector<BYTE> unpacked;
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-        const BYTE* at = blocks_[b];
-        const BYTE* end = at + blockUsed_[b];
-        while (at < end) {
-            Record record;
-            std::memcpy(&record, at, sizeof record);
-            at += sizeof record;
-            if (unpacked.size() < record.size) unpacked.resize(record.size);
-            at = ZeroUnpack(at, record.size, unpacked.data());
-            each(reinterpret_cast<PCUITEMID_CHILD>(unpacked.data()), record.attributes);
-        }
-        if (giveBack) {
-            VirtualFree(blocks_[b], 0, MEM_RELEASE);
-            blocks_[b] = nullptr;
-        }
-    }
+void PackedIds::Visit(Each each) const {
+    auto eachItem = [&](std::size_t, PCUITEMID_CHILD id, SFGAOF attributes) {
+        each(id, attributes);
+    };
+    WalkRuns(0, runs_.size(), eachItem, nullptr);
 }
 
 template <class Each>
-void PackedIds::VisitRuns(std::size_t from, std::size_t to, Each each) const {
+void PackedIds::WalkRuns(std::size_t from, std::size_t to, Each& each,
+                         std::atomic<std::size_t>* left) const {
     if (from >= to) return;
     std::vector<BYTE> unpacked;
     std::size_t position = from * kRunSize;
     const std::size_t end = std::min(count_, to * kRunSize);
-    std::size_t b = runs_[from].block;
+    std::size_t b = runs_[from].block, doneHere = 0;
+    auto leave = [&] {
+        if (left && left[b].fetch_sub(doneHere) == doneHere) {
+            VirtualFree(blocks_[b], 0, MEM_RELEASE);
+            blocks_[b] = nullptr;
+        }
+        doneHere = 0;
+    };
     const BYTE* at = blocks_[b] + runs_[from].offset;
     while (position < end) {
-        if (at == blocks_[b] + blockUsed_[b]) at = blocks_[++b];
+        if (at == blocks_[b] + blockUsed_[b]) {
+            leave();
+            at = blocks_[++b];
+        }
         Record record;
         std::memcpy(&record, at, sizeof record);
         at += sizeof record;
         if (unpacked.size() < record.size) unpacked.resize(record.size);
         at = ZeroUnpack(at, record.size, unpacked.data());
         each(position++, reinterpret_cast<PCUITEMID_CHILD>(unpacked.data()), record.attributes);
+        ++doneHere;
     }
+    leave();
+}
+
+template <class Each>
+void PackedIds::DrainInParts(std::size_t parts, Each each) {
+    const std::size_t runs = runs_.size();
+    parts = std::min(parts, runs);
+    if (parts > 0) {
+        std::unique_ptr<std::atomic<std::size_t>[]> left(
+            new std::atomic<std::size_t>[blocks_.size()]);
+        for (std::size_t b = 0; b < blocks_.size(); ++b) left[b] = blockItems_[b];
+        try {
+            RunParts(parts, [&](std::size_t part) {
+                auto eachOfPart = [&](std::size_t position, PCUITEMID_CHILD id, SFGAOF) {
+                    each(part, position, id);
+                };
+                WalkRuns(runs * part / parts, runs * (part + 1) / parts, eachOfPart, left.get());
+            });
+        } catch (...) {
+            Clear();
+            throw;
+        }
+    }
+    Clear();
 }
 
 }  // namespace bw
