@@ -172,7 +172,6 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // gets no room to spare.
     const bool askNames = withKeys && result.keys.size() != found.size();
     result.items.resize(found.size());
-    std::size_t at = 0;
     if (askNames && nameOrder && wine.Active()) {
         // Wine's own folders give the name their identifiers carry: read from them in
         // parts, each name made into its sort key and dropped.
@@ -181,6 +180,7 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
         // A name is held in its identifier list, so the lists' sizes bound the room:
         // reserved and not yet used, it takes no memory.
         if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
+        std::size_t at = 0;
         std::wstring name;
         found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
             ShellItem& item = result.items[at++];
@@ -245,8 +245,8 @@ std::vector<std::size_t> CheapNameOrder(const std::vector<ShellItem>& items, ISh
 void SortByFolder(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
                   IShellFolder* folder, int column, bool descending, const KeyBlock* keys) {
     const bool classed = keys && keys->nameClass.size() == items.size();
-    if (column == 0 && SortByWineName(order, items, folder, descending, 2500,
-                                      classed ? &keys->nameClass : nullptr))
+    if (column == 0 &&
+        SortByWineName(order, items, folder, descending, classed ? &keys->nameClass : nullptr))
         return;
     const LPARAM how = static_cast<LPARAM>(column) & SHCIDS_COLUMNMASK;
     RunSort(order, [&](std::size_t a, std::size_t b) {

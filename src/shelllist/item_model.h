@@ -149,9 +149,9 @@ struct Enumeration {
 // ancestors). With `nameOrder` the keys come with their cheap order by name, made before
 // the identifier lists take their full room; for Wine's own folders only that order and
 // the keys' hashes are kept, not the keys (unless the filter needed them). Without
-// `withKeys` the names are not asked
-// (no keys, no hashes) unless the filter needs them: for MergeRefresh, which asks only
-// those it needs. Raises bw::Abort when the enumeration cannot start.
+// `withKeys` the names are not asked (no keys, no hashes) unless the filter needs them:
+// for MergeRefresh, which asks only those it needs. Raises bw::Abort when the enumeration cannot
+// start.
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem, bool nameOrder = false, bool withKeys = true);
 
@@ -163,8 +163,8 @@ void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& o
 // costs about one comparison per item (where every item has a name rank, that is the
 // cheap order). Sorting by name leaves the items ranked. `keys`, where given, holds the
 // items' keys, or their cheap order and name classes, in their present order (a fresh
-// listing); otherwise the names the cheap order needs are asked of the folder. Returns the new
-// order: element i is the old position of the item now at position i.
+// listing); otherwise the names the cheap order needs are asked of the folder. Returns the
+// new order: element i is the old position of the item now at position i.
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,
                                    bool descending, bool presortByName,
                                    const KeyBlock* keys = nullptr);

@@ -173,8 +173,8 @@ bool WineNameCompare::Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attri
 }
 
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart,
-                    const std::vector<std::uint32_t>* nameClass) {
+                    IShellFolder* folder, bool descending,
+                    const std::vector<std::uint32_t>* nameClass, std::size_t perPart) {
     const WineNameCompare compare(folder);
     if (!compare.Active()) return false;
     // The classes follow keys made in the user's locale; lstrcmpiA compares in the

@@ -65,7 +65,8 @@ const char* WineFileAnsiName(PCUITEMID_CHILD id);
 // KeyBlock; `nameClass` by the items' positions) compare by their classes. False, with
 // nothing done, where the folder is not one WineNameCompare works for.
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
-                    IShellFolder* folder, bool descending, std::size_t perPart = 2500,
-                    const std::vector<std::uint32_t>* nameClass = nullptr);
+                    IShellFolder* folder, bool descending,
+                    const std::vector<std::uint32_t>* nameClass = nullptr,
+                    std::size_t perPart = 2500);
 
 }  // namespace bw

@@ -34,18 +34,10 @@ protected:
 TEST_F(FreshListingTest, KeepsTheHashesAndTheOrderTheWholeNamesGive) {
     const std::wstring many = At(L"many");
     MakeDir(many);
-    unsigned seed = 4242;
-    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    static const wchar_t* kStems[] = {L"Report", L"report", L"\u65e5\u672c", L"\u00c4rger", L"_x",
-                                      L"Scan-1", L"b",      L"\u00e9t\u00e9"};
-    for (int i = 0; i < 3000; ++i) {
-        const std::wstring name = std::wstring(kStems[next() % 8]) + L" " +
-                                  std::to_wstring(next() % 700) + L"." + std::to_wstring(i);
-        if (i % 41 == 0)
-            MakeDir(many + L"\\" + name);
-        else
-            MakeFile(many + L"\\" + name);
-    }
+    MakeNumberedNames(many, 3000,
+                      {L"Report", L"report", L"\u65e5\u672c", L"\u00c4rger", L"_x", L"Scan-1", L"b",
+                       L"\u00e9t\u00e9"},
+                      700, 41, 4242);
     MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
     for (const std::wstring& path : {many, std::wstring()}) {
         const char* where = path.empty() ? "Desktop" : "folder";

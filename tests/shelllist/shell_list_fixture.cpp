@@ -14,6 +14,21 @@ std::vector<std::wstring> ShellListTest::Names() const {
     return names;
 }
 
+void MakeNumberedNames(const std::wstring& directory, int count,
+                       const std::vector<std::wstring>& stems, unsigned spread, int folderEvery,
+                       unsigned seed) {
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int i = 0; i < count; ++i) {
+        const std::wstring& stem = stems[next() % stems.size()];
+        const std::wstring name =
+            stem + L" " + std::to_wstring(next() % spread) + L"." + std::to_wstring(i);
+        if (i % folderEvery == 0)
+            MakeDir(directory + L"\\" + name);
+        else
+            MakeFile(directory + L"\\" + name);
+    }
+}
+
 void ShellListTest::ShowRoot() {
     list.Folder.SetPath(bw::ToU16(Root()));
     ASSERT_EQ(list.Folder.GetPath(), bw::ToU16(Root()));

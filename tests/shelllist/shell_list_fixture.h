@@ -22,6 +22,14 @@ inline void MakeFile(const std::wstring& path, DWORD size = 0) {
     MakeFile(path, std::string(size, 'x'));
 }
 
+// `count` items in `directory` named "<stem> <n>.<i>" (i their number, n drawn from
+// [0, spread) and the stem from `stems`, both by a fixed generator from `seed`), every
+// `folderEvery`-th a folder and the rest files: a large folder whose names sort in many
+// ways (case, digits, accents, scripts outside the ANSI code page), the same every run.
+void MakeNumberedNames(const std::wstring& directory, int count,
+                       const std::vector<std::wstring>& stems, unsigned spread, int folderEvery,
+                       unsigned seed);
+
 class ShellListTest : public ListHostTest {
 protected:
     // Each test's folder is C:\bwtest\<test name>.

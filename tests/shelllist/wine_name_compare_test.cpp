@@ -177,18 +177,10 @@ TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
 TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
     const std::wstring many = At(L"many");
     MakeDir(many);
-    unsigned seed = 777;
-    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 8; };
-    static const wchar_t* kStems[] = {L"Report",     L"report", L"\u65e5\u672c", L"\u4e2d\u56fd",
-                                      L"\u00c4rger", L"_x",     L"Scan",         L"b"};
-    for (int i = 0; i < 800; ++i) {
-        const std::wstring name = std::wstring(kStems[next() % 8]) + L" " +
-                                  std::to_wstring(next() % 200) + L"." + std::to_wstring(i);
-        if (i % 37 == 0)
-            MakeDir(many + L"\\" + name);
-        else
-            MakeFile(many + L"\\" + name);
-    }
+    MakeNumberedNames(many, 800,
+                      {L"Report", L"report", L"\u65e5\u672c", L"\u4e2d\u56fd", L"\u00c4rger", L"_x",
+                       L"Scan", L"b"},
+                      200, 37, 777);
     MakeFile(DesktopDirectory() + L"\\B on desktop.txt");
     MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
     for (const std::wstring& path : {many, std::wstring()}) {
@@ -208,7 +200,7 @@ TEST_F(WineNameCompareTest, SortsInPartsAsTheFolderSortsByName) {
                 return descending ? sign > 0 : sign < 0;
             });
             // Parts of 150 items: as many as six, as the machine has processors.
-            ASSERT_TRUE(bw::SortByWineName(order, items, folder.Get(), descending, 150));
+            ASSERT_TRUE(bw::SortByWineName(order, items, folder.Get(), descending, nullptr, 150));
             EXPECT_EQ(order, expected)
                 << (path.empty() ? "Desktop" : "folder") << (descending ? ", descending" : "");
         }
