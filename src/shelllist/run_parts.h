@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace bw {
 
@@ -20,6 +20,10 @@ inline std::size_t PartCount(std::size_t count, std::size_t perPart) {
                                                            (count + perPart - 1) / perPart}));
 }
 
+// Calls run(part) for part 0 to parts - 1, part 0 on this thread and each other part on a
+// thread of its own; returns once every part is over. `run` must not throw.
+void RunEachPart(std::size_t parts, const std::function<void(std::size_t)>& run);
+
 // Calls run(part) for part 0 to parts - 1, every part after the first on a thread of its
 // own. An exception a part throws ends only that part; the first one is thrown again here
 // once all parts are over.
@@ -27,23 +31,14 @@ template <class Run>
 void RunParts(std::size_t parts, Run run) {
     std::exception_ptr failed;
     std::mutex failedLock;
-    auto guarded = [&](std::size_t part) {
+    RunEachPart(parts, [&](std::size_t part) {
         try {
             run(part);
         } catch (...) {
             std::lock_guard<std::mutex> hold(failedLock);
             if (!failed) failed = std::current_exception();
         }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t part = 1; part < parts; ++part) helpers.emplace_back(guarded, part);
-    } catch (...) {
-        for (auto& helper : helpers) helper.join();
-        throw;
-    }
-    guarded(0);
-    for (auto& helper : helpers) helper.join();
+    });
     if (failed) std::rethrow_exception(failed);
 }
 
