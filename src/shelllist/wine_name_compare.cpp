@@ -192,19 +192,24 @@ bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem
         return FAILED(hr) ? 0 : static_cast<int>(static_cast<short>(HRESULT_CODE(hr)));
     };
     auto before = [&](int sign) { return descending ? sign > 0 : sign < 0; };
+    auto classAt = [&](std::size_t at) {
+        return nameClass ? (*nameClass)[order[at]] : KeyBlock::kNoClass;
+    };
+    // A class is only given to a folder or file whose type is the one its key begins
+    // with, and the keys put folders first, as Wine's comparison puts PT_FOLDER before
+    // PT_VALUE: two classed items compare by their classes whatever their types.
     auto knownSign = [&](std::size_t a, std::size_t b) {
-        if (nameClass) {
-            const std::uint32_t classA = (*nameClass)[order[a]], classB = (*nameClass)[order[b]];
-            if (classA != KeyBlock::kNoClass && classB != KeyBlock::kNoClass &&
-                TypeOf(idAt(a)) == TypeOf(idAt(b)))
-                return classA < classB ? -1 : classA > classB ? 1 : 0;
-        }
+        const std::uint32_t classA = classAt(a), classB = classAt(b);
+        if (classA != KeyBlock::kNoClass && classB != KeyBlock::kNoClass)
+            return classA < classB ? -1 : classA > classB ? 1 : 0;
         return SignOf(idAt(a), idAt(b));
     };
     auto knownLess = [&](std::size_t a, std::size_t b) { return before(knownSign(a, b)); };
     std::vector<std::size_t> known, other;
+    known.reserve(order.size());
     for (std::size_t at = 0; at < order.size(); ++at)
-        (compare.Knows(idAt(at)) ? known : other).push_back(at);
+        (classAt(at) != KeyBlock::kNoClass || compare.Knows(idAt(at)) ? known : other)
+            .push_back(at);
 
     // The known items in parts, each sorted on a thread of its own (the thread locale
     // the comparison uses is this thread's), then the parts merged where they overlap:

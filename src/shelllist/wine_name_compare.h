@@ -61,8 +61,8 @@ const char* WineFileAnsiName(PCUITEMID_CHILD id);
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
 // by side (a thread costs Wine one to two milliseconds to start and end, and a part of
-// 2,500 items saves more than that). Two items of the same type with a name class (see
-// KeyBlock; `nameClass` by the items' positions) compare by their classes. False, with
+// 2,500 items saves more than that). Two items with a name class (see KeyBlock;
+// `nameClass` by the items' positions) compare by their classes. False, with
 // nothing done, where the folder is not one WineNameCompare works for.
 bool SortByWineName(std::vector<std::size_t>& order, const std::vector<ShellItem>& items,
                     IShellFolder* folder, bool descending,
