@@ -121,7 +121,8 @@ std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, con
 }  // namespace
 
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
-                            bool nonFileSystem, bool nameOrder, bool withKeys) {
+                            bool nonFileSystem, bool nameOrder, bool withKeys,
+                            const std::function<void(std::size_t)>& counted) {
     Enumeration result;
     PackedIds found;
     // Wine's own folders' items carry what their attributes are made from.
@@ -172,11 +173,14 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // gets no room to spare.
     const bool askNames = withKeys && result.keys.size() != found.size();
     result.items.resize(found.size());
+    std::function<void()> tellCount;
+    if (counted) tellCount = [&] { counted(found.size()); };
     if (askNames && nameOrder && wine.Active()) {
         // Wine's own folders give the name their identifiers carry: read from them in
         // parts, each name made into its sort key and dropped.
-        FreshNameOrderInParts(found, result.items, folder, wine, result.keys);
+        FreshNameOrderInParts(found, result.items, folder, wine, result.keys, tellCount);
     } else {
+        if (tellCount) tellCount();
         // A name is held in its identifier list, so the lists' sizes bound the room:
         // reserved and not yet used, it takes no memory.
         if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -150,10 +151,13 @@ struct Enumeration {
 // the identifier lists take their full room; for Wine's own folders only that order and
 // the keys' hashes are kept, not the keys (unless the filter needed them). Without
 // `withKeys` the names are not asked (no keys, no hashes) unless the filter needs them:
-// for MergeRefresh, which asks only those it needs. Raises bw::Abort when the enumeration cannot
-// start.
+// for MergeRefresh, which asks only those it needs. `counted`, where given, is called once
+// on this thread with the number of items kept, as soon as the walk is over: while the
+// names are read on other threads, where they are. Raises bw::Abort when the enumeration
+// cannot start.
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
-                            bool nonFileSystem, bool nameOrder = false, bool withKeys = true);
+                            bool nonFileSystem, bool nameOrder = false, bool withKeys = true,
+                            const std::function<void(std::size_t)>& counted = {});
 
 // Puts the items in a new order: order[i] is the position of the item that goes to i.
 void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order);

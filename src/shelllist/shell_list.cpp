@@ -5,6 +5,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "core/errors.h"
 #include "core/new_folder.h"
@@ -62,10 +63,10 @@ HWND EditBoxOf(HWND view) {
 // The folder's items that pass the filter text (its masks searched in `directory`).
 Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& directory,
                        std::u16string_view filterText, bool nonFileSystem, bool nameOrder,
-                       bool withKeys = true) {
+                       bool withKeys = true, const std::function<void(std::size_t)>& counted = {}) {
     QuietDriveErrors quiet;
     const FilterSet filter(directory, filterText);
-    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys);
+    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys, counted);
 }
 
 }  // namespace
@@ -200,17 +201,33 @@ void TPTShellList::Fill() {
         s.sortDescending = false;
     }
 
-    Enumeration found =
-        ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
-                   (options_ & ptsloNonFilesystemAncestors) != 0, s.SortUsesNameOrder());
+    bool rowsSet = false;
+    auto setRows = [&](std::size_t count) {
+        s.adapter.SetRows(static_cast<int>(count));
+        rowsSet = true;
+    };
+    // Large icons are counted and arranged while the names are still being read: until
+    // the items arrive the list has nothing to show for its rows, and nothing is painted
+    // before this call returns. The other views measure their rows by their names.
+    std::function<void(std::size_t)> early;
+    if (s.adapter.View() == LVS_ICON) early = setRows;
+    Enumeration found;
+    try {
+        found = ReadFolder(folder_.Get(), OwnerWindow(), s.shownPath, filter_,
+                           (options_ & ptsloNonFilesystemAncestors) != 0, s.SortUsesNameOrder(),
+                           true, early);
+    } catch (...) {
+        if (rowsSet) s.adapter.Clear();
+        throw;
+    }
     s.items = std::move(found.items);
     s.ids = std::move(found.ids);
     if (FAILED(found.endError)) {
-        s.adapter.SetRows(static_cast<int>(s.items.size()));
+        if (!rowsSet) setRows(s.items.size());
         ThrowSystemError(found.endError);
     }
     s.Sort(folder_.Get(), true, &found.keys);
-    s.adapter.SetRows(static_cast<int>(s.items.size()));
+    if (!rowsSet) setRows(s.items.size());
     if (!s.items.empty()) s.adapter.FocusRow(0, false);
     if (options_ & ptsloDynamicRefresh) s.watcher.Watch(s.shownPath, window_, kMsgFolderChanged);
 }

@@ -28,13 +28,13 @@ protected:
     }
 };
 
-// On a folder of several parts (ASCII names, case and accents, names outside the ANSI
-// code page, folders among the files) and on the Desktop, whose own items carry no name
-// and are asked of the folder.
+// On a folder of several parts, whose keys are merged in several slices (ASCII names, case
+// and accents, names outside the ANSI code page, folders among the files), and on the
+// Desktop, whose own items carry no name and are asked of the folder.
 TEST_F(FreshListingTest, KeepsTheHashesAndTheOrderTheWholeNamesGive) {
     const std::wstring many = At(L"many");
     MakeDir(many);
-    MakeNumberedNames(many, 3000,
+    MakeNumberedNames(many, 5000,
                       {L"Report", L"report", L"\u65e5\u672c", L"\u00c4rger", L"_x", L"Scan-1", L"b",
                        L"\u00e9t\u00e9"},
                       700, 41, 4242);
@@ -47,7 +47,7 @@ TEST_F(FreshListingTest, KeepsTheHashesAndTheOrderTheWholeNamesGive) {
         auto whole = bw::EnumerateFolder(folder.Get(), nullptr, bw::FilterSet(), true, false);
         const std::size_t n = whole.items.size();
         ASSERT_EQ(fresh.items.size(), n) << where;
-        ASSERT_GE(n, path.empty() ? 3u : 3000u) << where;
+        ASSERT_GE(n, path.empty() ? 3u : 5000u) << where;
         EXPECT_EQ(fresh.keys.size(), 0u) << where << ": the names are not kept";
 
         const std::vector<std::wstring> keys = KeysOf(folder.Get(), whole.items);
@@ -71,7 +71,7 @@ TEST_F(FreshListingTest, KeepsTheHashesAndTheOrderTheWholeNamesGive) {
             EXPECT_EQ(hasClass, ascii && wine.Knows(whole.items[i].id)) << Narrow(keys[i]);
             classed += hasClass;
         }
-        EXPECT_GT(classed, path.empty() ? 0u : 1000u) << where;
+        EXPECT_GT(classed, path.empty() ? 0u : 2000u) << where;
 
         // Sorted from them either way, the items stand as a stable sort by the folder puts
         // them.
