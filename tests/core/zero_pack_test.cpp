@@ -18,6 +18,7 @@ TEST(ZeroPack, EveryStringComesBackAsItWentInWithinItsRoom) {
         Bytes(std::string("\0\0\0\0\0\0\0\0", 8)),  // one whole group of zeros
         Bytes("abcdefgh"),                          // one whole group without any
         Bytes("abcdefghi"),                         // a group and one byte more
+        Bytes(std::string("abcdefgh\0\0\0", 11)),   // and a part of a group of zeros
         Bytes(std::string("R\0e\0p\0o\0r\0t\0.\0d\0o\0c\0\0\0", 22)),
         Bytes(std::string("\x8e\0\x32\0\0\0\0\0\x93\x5d\xc7\x1a \0Agenda.xls\0\0\\\0", 29)),
         std::vector<unsigned char>(70000, 0xFF),  // longer than any identifier list
