@@ -90,6 +90,41 @@ int SignOf(PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
+bool AsciiLetterOrDigit(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whether an ANSI name, cut as shell32 cuts it, has the extension "lnk" in any case, as
+// shell32 finds it (PathFindExtensionA: after the last dot that no space or backslash
+// follows) and compares it (lstrcmpiA, 1.5 microseconds a call). A name in ASCII whose
+// extension is letters and digits alone is looked at here: the comparison of letters and
+// digits tells them apart by nothing but their case.
+bool EndsInLnk(const char* ansi) {
+    std::size_t length = 0;
+    const char* dot = nullptr;
+    for (; length < MAX_PATH - 1 && ansi[length]; ++length) {
+        const auto c = static_cast<unsigned char>(ansi[length]);
+        if (c >= 0x80) break;
+        if (c == '\\' || c == ' ')
+            dot = nullptr;
+        else if (c == '.')
+            dot = ansi + length;
+    }
+    if (length == MAX_PATH - 1 || !ansi[length]) {
+        if (!dot) return false;
+        const char* extension = dot + 1;
+        const auto size = static_cast<std::size_t>(ansi + length - extension);
+        if (std::all_of(extension, extension + size,
+                        [](char c) { return AsciiLetterOrDigit(static_cast<unsigned char>(c)); }))
+            return size == 3 && (extension[0] | 0x20) == 'l' && (extension[1] | 0x20) == 'n' &&
+                   (extension[2] | 0x20) == 'k';
+    }
+    char name[MAX_PATH];
+    lstrcpynA(name, ansi, MAX_PATH);
+    const char* found = *name ? PathFindExtensionA(name) : "";
+    return *found && lstrcmpiA(found + 1, "lnk") == 0;
+}
+
 }  // namespace
 
 const char* WineFileAnsiName(PCUITEMID_CHILD id) {
@@ -160,14 +195,8 @@ bool WineNameCompare::Attributes(PCUITEMID_CHILD id, SFGAOF asked, SFGAOF& attri
         (fileAttributes & FILE_ATTRIBUTE_HIDDEN) ? result | SFGAO_HIDDEN : result & ~SFGAO_HIDDEN;
     result = (fileAttributes & FILE_ATTRIBUTE_READONLY) ? result | SFGAO_READONLY
                                                         : result & ~SFGAO_READONLY;
-    if (result & SFGAO_LINK) {
-        // A link only for a file whose ANSI name (cut as shell32 cuts it) ends in ".lnk",
-        // any case.
-        char name[MAX_PATH];
-        lstrcpynA(name, NameOf(id), MAX_PATH);
-        const char* dot = TypeOf(id) == kWineFile && *name ? PathFindExtensionA(name) : "";
-        if (!*dot || lstrcmpiA(dot + 1, "lnk") != 0) result &= ~SFGAO_LINK;
-    }
+    if ((result & SFGAO_LINK) && (TypeOf(id) != kWineFile || !EndsInLnk(NameOf(id))))
+        result &= ~SFGAO_LINK;
     attributes = result & ~SFGAO_VALIDATE;
     return true;
 }

@@ -130,8 +130,10 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
 // on the Desktop, whatever is asked.
 TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
     MakeNames(Root());
-    for (const wchar_t* name : {L"x.lnk", L"Y.LNK", L".lnk", L"lnk", L"a.lnk b", L"a.lnk.txt",
-                                L".hidden", L"readonly.txt", L"hidden.txt"})
+    for (const wchar_t* name :
+         {L"x.lnk", L"Y.LNK", L"z.lNk", L".lnk", L"lnk", L"a.lnk b", L"a.lnk.txt", L"a b.lnk",
+          L"x.y.LnK", L"x.ln", L"x.lnkk", L"x.l_k", L"x.l-nk", L"\u00e9t\u00e9.lnk", L"x.\u00ecnk",
+          L"\u65e5.lnk", L".hidden", L"readonly.txt", L"hidden.txt"})
         MakeFile(Root() + L"\\" + name);
     MakeDir(Root() + L"\\dir.lnk");
     MakeDir(Root() + L"\\.hiddendir");
