@@ -108,7 +108,7 @@ void MergeRuns(std::vector<SortKeys::Key>::iterator begin, std::vector<std::size
 }
 
 // A merge's slices take at least this many keys each.
-constexpr std::size_t kMergedPerPart = 2500;
+constexpr std::size_t kKeysPerSlice = 2500;
 
 // The parts' keys, each part in order, merged: calls each(position, key, place) for every
 // key, position its place in the merged order and place the number of distinct keys
@@ -120,7 +120,7 @@ void MergeInParts(const std::vector<std::vector<SortKeys::Key>>& parts, Each eac
     std::size_t total = 0;
     for (const auto& part : parts) total += part.size();
     if (total == 0) return;
-    const std::size_t slices = PartCount(total, kMergedPerPart);
+    const std::size_t slices = PartCount(total, kKeysPerSlice);
     // The cuts are made at keys drawn evenly from all parts, since a part can hold any
     // range of the names (a directory read in the order its names were made, say).
     const std::size_t stride = std::max<std::size_t>(1, total / (slices * 32));

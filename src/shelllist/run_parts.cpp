@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <vector>
@@ -12,13 +13,13 @@ namespace {
 
 // Threads kept for the parts of later calls: under Wine a thread costs one to two
 // milliseconds to start and end, and a large listing runs several rounds of parts. They
-// wait for work between calls and last as long as the process. One call uses them at a
-// time; a call made while they are in use (from one of its parts, or from another thread)
-// starts threads of its own.
+// wait for work between calls and leave once none has come for a while (each holds most
+// of a megabyte under Wine). One call uses them at a time; a call made while they are in
+// use (from one of its parts, or from another thread) starts threads of its own.
 class PartThreads {
 public:
     static PartThreads& Shared() {
-        // Never destroyed: the threads end with the process.
+        // Never destroyed: threads still waiting end with the process.
         static PartThreads* const shared = new PartThreads;
         return *shared;
     }
@@ -38,11 +39,12 @@ public:
         hold.unlock();
         started_.notify_all();
         // Made as they are first needed, each taking its part as soon as it runs. Where
-        // one cannot be made, this thread takes the parts left over.
+        // one cannot be made, this thread takes the parts left over. None leaves while a
+        // call is under way.
         std::size_t part = std::min(made_ + 1, parts);
         try {
             for (; part < parts; ++part, ++made_)
-                std::thread([this, index = made_] { Work(index); }).detach();
+                std::thread([this, index = made_.load()] { Work(index); }).detach();
         } catch (...) {
         }
         run(0);
@@ -51,18 +53,37 @@ public:
         left_ -= parts - part;
         finished_.wait(hold, [this] { return left_ == 0; });
         run_ = nullptr;
+        lastRound_ = Clock::now();
+        hold.unlock();
+        started_.notify_all();  // the threads start counting their idle time
         return true;
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kIdle = std::chrono::seconds(2);
+
     PartThreads() = default;
 
-    // The thread that runs part index + 1 of each call that has one.
+    // The thread that runs part index + 1 of each call that has one. The threads leave
+    // from the last made down, so that those left are numbered from 0 on.
     void Work(std::size_t index) {
         std::uint64_t seen = 0;
         std::unique_lock<std::mutex> hold(lock_);
         for (;;) {
-            started_.wait(hold, [&] { return round_ != seen; });
+            if (round_ == seen) {
+                if (run_ || index + 1 != made_) {
+                    // Until the call under way ends, the one above leaves, or a call comes.
+                    started_.wait(hold);
+                } else if (Clock::now() - lastRound_ >= kIdle) {
+                    --made_;
+                    started_.notify_all();  // the next one down may leave as well
+                    return;
+                } else {
+                    started_.wait_until(hold, lastRound_ + kIdle);
+                }
+                continue;
+            }
             seen = round_;
             if (index + 1 >= parts_) continue;
             const std::function<void(std::size_t)>& run = *run_;
@@ -76,11 +97,12 @@ private:
     std::atomic<bool> inUse_{false};
     std::mutex lock_;
     std::condition_variable started_, finished_;
-    std::size_t made_ = 0;     // threads
-    std::uint64_t round_ = 0;  // one more for each call
+    std::atomic<std::size_t> made_{0};  // threads waiting or working, numbered from 0
+    std::uint64_t round_ = 0;           // one more for each call
     std::size_t parts_ = 0;
     std::size_t left_ = 0;  // parts of this call still running on the threads
     const std::function<void(std::size_t)>* run_ = nullptr;
+    Clock::time_point lastRound_ = Clock::now();  // when the last call ended
 };
 
 }  // namespace

@@ -2,6 +2,10 @@
 // threads kept from one call to the next, and calls made while those threads are busy.
 #include "shelllist/run_parts.h"
 
+#include <windows.h>
+
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -72,6 +76,41 @@ TEST(RunPartsTest, CallsWhileThePartsAreBusyRunOnThreadsOfTheirOwn) {
         });
     for (auto& caller : callers) caller.join();
     EXPECT_EQ(total.load(), 4 * 50 * 5);
+}
+
+// The threads of this process.
+std::size_t ThreadCount() {
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    std::size_t count = 0;
+    THREADENTRY32 entry{sizeof entry};
+    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
+        count += entry.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return count;
+}
+
+// Waits up to five seconds for the process to have `count` threads.
+bool ThreadsComeTo(std::size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ThreadCount() != count) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+// Threads idle for a while leave, from the last made down, and calls after that make
+// them again.
+TEST(RunPartsTest, IdleThreadsLeaveAndCallsAfterwardsStillRunEveryPart) {
+    RunAndCheck(8);
+    const std::size_t without = ThreadCount() - 7;  // the seven kept threads
+    ASSERT_TRUE(ThreadsComeTo(without)) << "the kept threads leave once idle";
+    RunAndCheck(3);
+    EXPECT_EQ(ThreadCount(), without + 2) << "two threads made again";
+    for (std::size_t parts : {8, 2, 5}) RunAndCheck(parts);
+    EXPECT_EQ(ThreadCount(), without + 7);
+    EXPECT_TRUE(ThreadsComeTo(without)) << "and they leave again";
 }
 
 }  // namespace
