@@ -173,14 +173,12 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // gets no room to spare.
     const bool askNames = withKeys && result.keys.size() != found.size();
     result.items.resize(found.size());
-    std::function<void()> tellCount;
-    if (counted) tellCount = [&] { counted(found.size()); };
     if (askNames && nameOrder && wine.Active()) {
         // Wine's own folders give the name their identifiers carry: read from them in
         // parts, each name made into its sort key and dropped.
-        FreshNameOrderInParts(found, result.items, folder, wine, result.keys, tellCount);
+        FreshNameOrderInParts(found, result.items, folder, wine, result.keys, counted);
     } else {
-        if (tellCount) tellCount();
+        if (counted) counted(found.size());
         // A name is held in its identifier list, so the lists' sizes bound the room:
         // reserved and not yet used, it takes no memory.
         if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));

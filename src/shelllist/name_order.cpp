@@ -204,11 +204,11 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
 
 void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items,
                            IShellFolder* folder, const WineNameCompare& wine, KeyBlock& keys,
-                           const std::function<void()>& meanwhile) {
+                           const std::function<void(std::size_t)>& counted) {
     keys.clear();
     const std::size_t runs = found.RunCount();
     if (runs == 0) {
-        if (meanwhile) meanwhile();
+        if (counted) counted(found.size());
         return;
     }
     // Marked while the names are read; numbered once the keys are in order.
@@ -218,7 +218,7 @@ void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items
         std::min(runs, PartCount(found.size(), std::max(kPerPart, PackedIds::kRunSize)));
     // With work of its own, this thread takes no part where that still leaves two: the
     // listing runs on no more threads than it would otherwise.
-    const bool aside = meanwhile && threads > 2;
+    const bool aside = counted && threads > 2;
     const std::size_t parts = aside ? threads - 1 : threads;
     // One more part for the names asked of the folder.
     std::vector<SortKeys> made(parts + 1);
@@ -249,12 +249,12 @@ void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items
         // This thread does its own work while every part runs on a thread of its own.
         RunParts(parts + 1, [&](std::size_t part) {
             if (part == 0)
-                meanwhile();
+                counted(found.size());
             else
                 readPart(part - 1);
         });
     } else {
-        if (meanwhile) meanwhile();
+        if (counted) counted(found.size());
         RunParts(parts, readPart);
     }
     // The folder is asked here, on the thread that holds it.

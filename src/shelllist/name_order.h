@@ -26,10 +26,11 @@ std::vector<std::size_t> OrderByName(const std::vector<ShellItem>& items,
 // name classes (see KeyBlock) in `keys`, which holds no names afterwards. The names are
 // read from the identifiers in parts side by side, each made into its sort key at once and
 // then dropped, so that the listing's names are never held all together; the few names an
-// identifier does not carry are asked of the folder on this thread. `meanwhile`, where
-// given, runs once on this thread, while the parts read the names where there are several.
+// identifier does not carry are asked of the folder on this thread. `counted`, where
+// given, is called once on this thread with the number of items, while the parts read the
+// names where there are several.
 void FreshNameOrderInParts(const PackedIds& found, std::vector<ShellItem>& items,
                            IShellFolder* folder, const WineNameCompare& wine, KeyBlock& keys,
-                           const std::function<void()>& meanwhile = {});
+                           const std::function<void(std::size_t)>& counted = {});
 
 }  // namespace bw
