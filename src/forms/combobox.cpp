@@ -17,7 +17,11 @@ TPTCombobox::TPTCombobox(TWinControl& parent, const ControlDef& def)
     for (const wchar_t* item : def.items) Items.Add(item);
     SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     SetText(def.caption ? def.caption : L"");
-    SetBounds(Left(), Top(), Width(), Height());
+    // The drop-down list is sized for its entries as it opens (CBN_DROPDOWN): sizing it
+    // now as well would move the list's own window once more for nothing.
+    RECT r;
+    GetWindowRect(Handle(), &r);
+    bounds_.bottom = bounds_.top + (r.bottom - r.top);
     UpdateTooltip();
 }
 

@@ -122,6 +122,7 @@ void ListAdapter::SetColumns(const std::vector<ColumnSpec>& columns) {
 }
 
 void ListAdapter::Clear() {
+    if (ListView_GetItemCount(list_) == 0) return;  // nothing shown, nothing to lay out
     ListView_SetItemCountEx(list_, 0, 0);
     // Painting the empty list now keeps Wine's icon views from laying out the next rows
     // item by item on the next paint.
