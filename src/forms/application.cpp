@@ -150,6 +150,11 @@ void TApplication::Terminate() {
 }
 
 bool TApplication::PreTranslate(MSG& msg) {
+    if (msg.message == WM_MOUSEMOVE) {
+        if (auto* form =
+                dynamic_cast<TForm*>(TWinControl::FromHandle(GetAncestor(msg.hwnd, GA_ROOT))))
+            form->PointerMoved(msg);
+    }
     if (msg.message != WM_KEYDOWN || msg.wParam != VK_TAB) return true;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return true;
     auto* form = dynamic_cast<TForm*>(TWinControl::FromHandle(GetAncestor(msg.hwnd, GA_ROOT)));

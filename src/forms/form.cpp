@@ -244,7 +244,16 @@ HWND TForm::Tooltip(bool create) {
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_INITIAL, TApplication::kHintPause);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_RESHOW, TApplication::kHintShortPause);
     SendMessageW(tooltip_, TTM_SETDELAYTIME, TTDT_AUTOPOP, TApplication::kHintHidePause);
+    UpdateTooltip();
+    for (auto& component : owned_)
+        if (auto* control = dynamic_cast<TWinControl*>(component.get())) control->UpdateTooltip();
     return tooltip_;
+}
+
+void TForm::PointerMoved(const MSG& move) {
+    if (!HintsWaiting()) return;
+    if (HWND tip = Tooltip(true))
+        SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
 }
 
 LRESULT TForm::WndProc(UINT msg, WPARAM wParam, LPARAM lParam) {

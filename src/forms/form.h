@@ -89,9 +89,16 @@ public:
     std::vector<TWinControl*> TabSequence() const;
     TWinControl* ActiveControl() const;
 
-    // The tooltip window of this form; made on first use when `create`, else nullptr
-    // until then.
+    // The tooltip window of this form, or nullptr until it is made: when `create`, or
+    // when the pointer first moves over the form. Until then the controls whose hints
+    // show only say so; they are its tools from the moment it is made.
     HWND Tooltip(bool create = true);
+    // A control's hint is to show once the tooltip is made.
+    void HintWanted() { hintWanted_ = true; }
+    bool HintsWaiting() const { return hintWanted_ && !tooltip_; }
+    // The pointer moved over this form (`move` is its message): a tooltip wanted is made
+    // now, and told of this move so that its pause starts here.
+    void PointerMoved(const MSG& move);
 
     TNotifyEvent OnCreate;
 
@@ -113,6 +120,7 @@ private:
     bool active_ = false;
     HWND lastFocus_ = nullptr;
     HWND tooltip_ = nullptr;
+    bool hintWanted_ = false;
     std::vector<std::unique_ptr<TComponent>> owned_;  // in creation order
     std::map<std::string, TComponent*, std::less<>> names_;
 };

@@ -227,8 +227,13 @@ void TWinControl::HintChanged() { UpdateTooltip(); }
 void TWinControl::UpdateTooltip() {
     if (!handle_ || !Form()) return;
     bool want = ShowHint() && !Hint().empty();
-    HWND tip = Form()->Tooltip(want);
-    if (!tip) return;
+    // The tooltip window is made when the pointer first comes over the form, not with
+    // the controls: start-up does not wait for a window no one has asked for yet.
+    HWND tip = Form()->Tooltip(false);
+    if (!tip) {
+        if (want) Form()->HintWanted();
+        return;
+    }
     for (HWND w : HintWindows()) {
         if (!w) continue;
         // The version-2 size is what every comctl32 (5 and 6) accepts.

@@ -171,7 +171,7 @@ TEST_F(Combobox, BackgroundColourComesFromTheDefinition) {
 }
 
 TEST_F(Combobox, OnlyTheBoxWithAShownHintHasATooltip) {
-    HWND tip = form->Tooltip(false);
+    HWND tip = form->Tooltip();
     ASSERT_NE(nullptr, tip);
     EXPECT_EQ(2, SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));  // the box and its edit field
     wchar_t text[80] = {};
@@ -185,6 +185,44 @@ TEST_F(Combobox, OnlyTheBoxWithAShownHintHasATooltip) {
     EXPECT_EQ(500, SendMessageW(tip, TTM_GETDELAYTIME, TTDT_INITIAL, 0));
     EXPECT_EQ(50, SendMessageW(tip, TTM_GETDELAYTIME, TTDT_RESHOW, 0));
     EXPECT_EQ(2500, SendMessageW(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0));
+}
+
+TEST_F(Combobox, TheTooltipIsMadeAtThePointersFirstMoveAndShowsTheHintAfterItsPause) {
+    form.reset();
+    SetCursorPos(2, 2);  // away from where the form appears
+    form = MakeTestForm();
+    form->Show();
+    Pump();
+    EXPECT_EQ(nullptr, form->Tooltip(false));
+
+    // One move of the pointer onto the box's edit field, then none: that move alone must
+    // start the tooltip's pause.
+    POINT p{4, 4};
+    ClientToScreen(form->Ext->EditHandle(), &p);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &move, sizeof move);
+    // Through the application's own loop, as the program runs it.
+    auto shown = [&] {
+        HWND tip = form->Tooltip(false);
+        return tip && IsWindowVisible(tip);
+    };
+    for (DWORD start = GetTickCount(); !shown() && GetTickCount() - start < 5000;) {
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    ASSERT_TRUE(shown());
+    wchar_t text[80] = {};
+    TTTOOLINFOW ti{};
+    ti.cbSize = TTTOOLINFOW_V2_SIZE;
+    ti.lpszText = text;
+    ASSERT_TRUE(
+        SendMessageW(form->Tooltip(false), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&ti)));
+    EXPECT_STREQ(L"File Extensions", text);
+    SetCursorPos(2, 2);
 }
 
 TEST_F(Combobox, HandOverTheDropDownButtonOfAHandBoxAndTheTextCursorOverItsField) {

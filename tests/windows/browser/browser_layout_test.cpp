@@ -200,7 +200,7 @@ TEST_F(BrowserLayout, OnlyTheExtensionBoxShowsItsHint) {
     }
     // Every tool of the window's tooltip is the extension box (its frame or its edit
     // field), with its hint.
-    HWND tip = w().Tooltip(false);
+    HWND tip = w().Tooltip();
     ASSERT_NE(tip, nullptr);
     int tools = static_cast<int>(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
     EXPECT_GE(tools, 1);
