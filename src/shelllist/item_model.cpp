@@ -29,6 +29,9 @@ constexpr std::size_t kCommitStep = 256 * 1024;
 // A listing's identifier lists are copied in parts of at least this many, side by side:
 // unpacked and copied, one costs about a third of a microsecond.
 constexpr std::size_t kCopiesPerPart = 8192;
+// A refresh hashes the identifier lists, listed and found, in parts of at least this many:
+// one takes about 75 ns.
+constexpr std::size_t kHashesPerPart = 16384;
 
 }  // namespace
 
@@ -172,39 +175,43 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
     // lists are still packed; the listing is kept as long as the folder is shown, so it
     // gets no room to spare.
     const bool askNames = withKeys && result.keys.size() != found.size();
+    const bool inParts = askNames && nameOrder && wine.Active();
     result.items.resize(found.size());
-    if (askNames && nameOrder && wine.Active()) {
+    if (inParts) {
         // Wine's own folders give the name their identifiers carry: read from them in
         // parts, each name made into its sort key and dropped.
         FreshNameOrderInParts(found, result.items, folder, wine, result.keys, counted);
     } else {
         if (counted) counted(found.size());
-        // A name is held in its identifier list, so the lists' sizes bound the room:
-        // reserved and not yet used, it takes no memory.
-        if (askNames) result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
-        std::size_t at = 0;
-        std::wstring name;
-        found.Visit([&](PCUITEMID_CHILD id, SFGAOF attributes) {
-            ShellItem& item = result.items[at++];
-            item.attributes = attributes;
-            if (!askNames) return;
-            if (wine.ParsingName(id, name))
-                result.keys.Add(name);
-            else
-                result.keys.Add(ItemKey(folder, id));
-        });
-        if (result.keys.size() == result.items.size()) {
-            for (std::size_t i = 0; i < result.items.size(); ++i)
-                result.items[i].keyHash = KeyHashOf(result.keys[i]);
-            if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+        if (askNames) {
+            // A name is held in its identifier list, so the lists' sizes bound the room:
+            // reserved and not yet used, it takes no memory.
+            result.keys.Reserve(found.size(), found.UnpackedBytes() / sizeof(wchar_t));
+            std::wstring name;
+            found.Visit([&](PCUITEMID_CHILD id, SFGAOF) {
+                if (wine.ParsingName(id, name))
+                    result.keys.Add(name);
+                else
+                    result.keys.Add(ItemKey(folder, id));
+            });
         }
     }
-    // Copied into a pool for each part, side by side.
+    // Copied into a pool for each part, side by side, with their attributes.
     std::vector<IdPool> pools(std::min(found.RunCount(), PartCount(found.size(), kCopiesPerPart)));
-    found.DrainInParts(pools.size(), [&](std::size_t part, std::size_t at, PCUITEMID_CHILD id) {
-        result.items[at].id = pools[part].Add(id);
-    });
+    found.DrainInParts(
+        pools.size(), [&](std::size_t part, std::size_t at, PCUITEMID_CHILD id, SFGAOF attributes) {
+            ShellItem& item = result.items[at];
+            item.id = pools[part].Add(id);
+            item.attributes = attributes;
+        });
     for (IdPool& pool : pools) result.ids.Append(std::move(pool));
+    // Names read whole are hashed and ordered (folders first) once the items have their
+    // attributes.
+    if (!inParts && result.keys.size() == result.items.size()) {
+        for (std::size_t i = 0; i < result.items.size(); ++i)
+            result.items[i].keyHash = KeyHashOf(result.keys[i]);
+        if (nameOrder) result.keys.nameOrder = FreshNameOrder(result.items, result.keys);
+    }
     return result;
 }
 
@@ -331,7 +338,7 @@ struct SameId {
 
     static SameId Of(PCUITEMID_CHILD id) {
         const UINT size = ILGetSize(id);
-        return {HashKey(reinterpret_cast<const unsigned char*>(id), size), id, size};
+        return {HashBytes(reinterpret_cast<const unsigned char*>(id), size), id, size};
     }
     bool operator==(const SameId& other) const {
         return hash == other.hash && size == other.size && std::memcmp(id, other.id, size) == 0;
@@ -352,11 +359,18 @@ std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& li
     // under the same name, with no name to ask.
     KeyDiff diff;
     {
-        std::vector<SameId> listedSame, foundSame;
-        listedSame.reserve(listed.size());
-        foundSame.reserve(found.size());
-        for (const auto& item : listed) listedSame.push_back(SameId::Of(item.id));
-        for (const auto& item : found) foundSame.push_back(SameId::Of(item.id));
+        // Hashed in parts side by side: each list's identifiers lie in memory of their own.
+        std::vector<SameId> listedSame(listed.size()), foundSame(found.size());
+        const std::size_t parts = PartCount(listed.size() + found.size(), kHashesPerPart);
+        RunParts(parts, [&](std::size_t part) {
+            auto hash = [&](const std::vector<ShellItem>& items, std::vector<SameId>& into) {
+                const std::size_t from = items.size() * part / parts;
+                const std::size_t to = items.size() * (part + 1) / parts;
+                for (std::size_t i = from; i < to; ++i) into[i] = SameId::Of(items[i].id);
+            };
+            hash(listed, listedSame);
+            hash(found, foundSame);
+        });
         diff = DiffKeys<SameId, SameIdHash>(listedSame, foundSame);
     }
     // Then the rest by their keys.

@@ -51,7 +51,7 @@ public:
     void VisitRuns(std::size_t from, std::size_t to, Each each) const {
         WalkRuns(from, to, each, nullptr);
     }
-    // Calls each(part, position, id) for every item, as Visit does, in `parts` parts of
+    // Calls each(part, position, id, attributes) for every item, as Visit does, in `parts` parts of
     // whole runs side by side (the calling thread takes the first, and each part's calls
     // are made on its own thread). A block of room is given back once every item in it is
     // done, whichever part did them, and afterwards this holds nothing.
@@ -132,9 +132,8 @@ void PackedIds::DrainInParts(std::size_t parts, Each each) {
         for (std::size_t b = 0; b < blocks_.size(); ++b) left[b] = blockItems_[b];
         try {
             RunParts(parts, [&](std::size_t part) {
-                auto eachOfPart = [&](std::size_t position, PCUITEMID_CHILD id, SFGAOF) {
-                    each(part, position, id);
-                };
+                auto eachOfPart = [&](std::size_t position, PCUITEMID_CHILD id,
+                                      SFGAOF attributes) { each(part, position, id, attributes); };
                 WalkRuns(runs * part / parts, runs * (part + 1) / parts, eachOfPart, left.get());
             });
         } catch (...) {

@@ -72,4 +72,35 @@ TEST(HashKey, DependsOnEveryUnitAndSpreadsIntoLowBits) {
     EXPECT_GT(distinct, 380);  // a random spread fills about 401
 }
 
+TEST(HashBytes, DependsOnEveryByteWordsAndTailAlikeAndSpreadsIntoLowBits) {
+    // Lengths around the four-byte steps, each byte changed in turn: every change moves
+    // the hash, whether the byte sits in a whole word or in the tail.
+    for (std::size_t size = 1; size <= 11; ++size) {
+        std::vector<unsigned char> bytes(size, 0x41);
+        const std::uint32_t base = bw::HashBytes(bytes.data(), size);
+        EXPECT_EQ(base, bw::HashBytes(bytes.data(), size));
+        for (std::size_t at = 0; at < size; ++at) {
+            bytes[at] ^= 0x80;
+            EXPECT_NE(base, bw::HashBytes(bytes.data(), size)) << size << " " << at;
+            bytes[at] ^= 0x80;
+        }
+    }
+    // A trailing zero byte counts (the lists differ in length only).
+    const unsigned char z[5] = {1, 2, 3, 4, 0};
+    EXPECT_NE(bw::HashBytes(z, 4), bw::HashBytes(z, 5));
+    // Identifier-like records that differ in a counter fill a 1,024-slot table.
+    std::vector<bool> used(1024);
+    int distinct = 0;
+    for (std::uint32_t i = 0; i < 512; ++i) {
+        unsigned char record[24] = {22, 0, 0x32};
+        record[7] = static_cast<unsigned char>('0' + i % 10);
+        record[8] = static_cast<unsigned char>('0' + i / 10 % 10);
+        record[9] = static_cast<unsigned char>('0' + i / 100);
+        const auto slot = bw::HashBytes(record, sizeof record) & 1023u;
+        if (!used[slot]) ++distinct;
+        used[slot] = true;
+    }
+    EXPECT_GT(distinct, 380);
+}
+
 }  // namespace
