@@ -101,7 +101,8 @@ void QuietRedraw::RepaintAfterwards() {
     // rows: painted together with the rows, a new frame shows the list blank for a moment.
     // So the frame is painted first, on its own, while the rows still show.
     const bool whole = scope_ == Scope::Whole;
-    if (whole || pendingList_ || !(BarsOf(list_) == bars_)) PaintFrameNow(list_);
+    const bool newFrame = whole || pendingList_ || !(BarsOf(list_) == bars_);
+    if (newFrame) PaintFrameNow(list_);
     if (whole) {
         RedrawWindow(list_, nullptr, nullptr, kRepaint);
         return;
@@ -126,6 +127,14 @@ void QuietRedraw::RepaintAfterwards() {
     }
     if (pendingList_) RedrawWindow(list_, nullptr, pendingList_, kRepaint);
     if (header && pendingHeader_) RedrawWindow(header, nullptr, pendingHeader_, kRepaint);
+    // Wine's server marks a window's frame to be painted again whenever its style changes,
+    // and the redraw switch took WS_VISIBLE away and gave it back. With the scroll bars as
+    // they were, the frame on screen is already right: its paint (about 2 ms, themed) is
+    // dropped, and only the rows are painted.
+    if (!newFrame) {
+        static constexpr RECT kNothing{};
+        RedrawWindow(list_, &kNothing, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+    }
 }
 
 }  // namespace bw

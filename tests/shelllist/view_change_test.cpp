@@ -164,6 +164,43 @@ TEST_F(ViewChangeTest, ASortKeepsSelectionAndFocusOnShowAndPaintsItAll) {
     ExpectFullyRepainted("back");
 }
 
+// The frame's paint (a themed border, about 2 ms under Wine) is left out when a change of
+// rows leaves the scroll bars as they were, and what is shown is still what a full repaint
+// draws; a sort that scrolls to the focused row paints its new bars.
+HWND g_counted = nullptr;
+int g_frames = 0;
+LRESULT CALLBACK CountFrames(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && call->hwnd == g_counted && call->message == WM_NCPAINT) ++g_frames;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(ViewChangeTest, ASortThatKeepsTheScrollBarsPaintsTheRowsAlone) {
+    list.SetViewStyle(bw::vsReport);
+    HWND view = List();
+    ASSERT_TRUE(PumpUntil([&] { return Painted(view); }));
+    Select({FileName(0)});
+    ASSERT_TRUE(PumpUntil([&] { return Painted(view); }));
+    g_counted = view;
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountFrames, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    g_frames = 0;
+    ClickHeader(1);  // by size: every file is empty, so the rows and the bars stay
+    ASSERT_TRUE(PumpUntil([&] { return Painted(view); }));
+    const int keptBars = g_frames;
+    ClickHeader(0);  // names again, as they were
+    ASSERT_TRUE(PumpUntil([&] { return Painted(view); }));
+    g_frames = 0;
+    ClickHeader(0);  // names descending: the focused row moves far down, and the bar with it
+    ASSERT_TRUE(PumpUntil([&] { return Painted(view); }));
+    const int newBars = g_frames;
+    UnhookWindowsHookEx(hook);
+    g_counted = nullptr;
+    EXPECT_EQ(keptBars, 0);
+    EXPECT_GE(newBars, 1);
+    ExpectFullyRepainted("bars kept, then moved");
+}
+
 // A sort keeps selections of every size: the list starts from none or all selected,
 // whichever is nearer, and leaves rows that are already as they should be.
 TEST_F(ViewChangeTest, ASortKeepsSelectionsOfEverySize) {
