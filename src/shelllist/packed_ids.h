@@ -51,10 +51,10 @@ public:
     void VisitRuns(std::size_t from, std::size_t to, Each each) const {
         WalkRuns(from, to, each, nullptr);
     }
-    // Calls each(part, position, id, attributes) for every item, as Visit does, in `parts` parts of
-    // whole runs side by side (the calling thread takes the first, and each part's calls
-    // are made on its own thread). A block of room is given back once every item in it is
-    // done, whichever part did them, and afterwards this holds nothing.
+    // Calls each(part, position, id, attributes) for every item, as Visit does, in `parts`
+    // parts of whole runs side by side (the calling thread takes the first, and each part's
+    // calls are made on its own thread). A block of room is given back once every item in
+    // it is done, whichever part did them, and afterwards this holds nothing.
     template <class Each>
     void DrainInParts(std::size_t parts, Each each);
 
