@@ -10,6 +10,16 @@
 
 namespace bw {
 
+// Spreads every bit of a hash into the low ones a power-of-two table uses.
+constexpr std::uint32_t SpreadHash(std::uint32_t hash) {
+    hash ^= hash >> 16;
+    hash *= 0x85EBCA6Bu;
+    hash ^= hash >> 13;
+    hash *= 0xC2B2AE35u;
+    hash ^= hash >> 16;
+    return hash;
+}
+
 template <class Char>
 constexpr std::uint32_t HashKey(const Char* text, std::size_t length) {
     std::uint32_t hash = 2166136261u;
@@ -18,12 +28,7 @@ constexpr std::uint32_t HashKey(const Char* text, std::size_t length) {
         hash = (hash ^ (unit & 0xFFu)) * 16777619u;
         hash = (hash ^ (unit >> 8)) * 16777619u;
     }
-    hash ^= hash >> 16;
-    hash *= 0x85EBCA6Bu;
-    hash ^= hash >> 13;
-    hash *= 0xC2B2AE35u;
-    hash ^= hash >> 16;
-    return hash;
+    return SpreadHash(hash);
 }
 
 // A 32-bit hash of raw bytes (an identifier list compared byte for byte), taken four
@@ -37,12 +42,7 @@ inline std::uint32_t HashBytes(const unsigned char* bytes, std::size_t size) {
         hash = (std::rotl(hash, 5) ^ word) * 0x9E3779B1u;
     }
     for (; at < size; ++at) hash = (std::rotl(hash, 5) ^ bytes[at]) * 0x9E3779B1u;
-    hash ^= hash >> 16;
-    hash *= 0x85EBCA6Bu;
-    hash ^= hash >> 13;
-    hash *= 0xC2B2AE35u;
-    hash ^= hash >> 16;
-    return hash;
+    return SpreadHash(hash);
 }
 
 }  // namespace bw

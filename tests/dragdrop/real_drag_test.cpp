@@ -9,6 +9,7 @@
 
 #include "dragdrop_fixture.h"
 #include "shelllist/shell_text.h"
+#include "winmain/pointer_input.h"
 
 namespace bwtest {
 namespace {
@@ -22,15 +23,6 @@ POINT Centre(HWND window) {
     POINT at{client.right / 2, client.bottom / 2};
     ClientToScreen(window, &at);
     return at;
-}
-
-void MoveTo(POINT at) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof input);
 }
 
 void Button(DWORD flags) {
@@ -54,16 +46,17 @@ class Hand {
 public:
     Hand(POINT from, POINT to, bool right, bool escape = false) {
         worker_ = std::thread([=, this] {
-            MoveTo(from);
+            MovePointerTo(from);
             Sleep(100);
             Button(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
             Sleep(100);
             for (int step : {2, 5, 10, 20}) {
-                MoveTo(POINT{from.x + step, from.y + step});
+                MovePointerTo(POINT{from.x + step, from.y + step});
                 Sleep(40);
             }
             for (int i = 1; i <= 10; ++i) {
-                MoveTo(POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+                MovePointerTo(
+                    POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
                 Sleep(40);
             }
             Sleep(200);

@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "forms/popup_menu.h"
 #include "winmain/dialog_answerer.h"
+#include "winmain/pointer_input.h"
 
 namespace {
 
@@ -281,11 +282,7 @@ void CALLBACK AnswerMenu(HWND, UINT, UINT_PTR id, DWORD) {
     }
     POINT target{10 + 27, 6 + 20};
     ClientToScreen(menuAnswer.group, &target);
-    INPUT move{INPUT_MOUSE};
-    move.mi.dx = target.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = target.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    input.push_back(move);
+    input.push_back(bwtest::PointerMove(target));
     for (DWORD flags : {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
         INPUT in{INPUT_MOUSE};
         in.mi.dwFlags = flags;

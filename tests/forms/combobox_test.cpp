@@ -7,6 +7,7 @@
 #include "test_form.h"
 #include "test_util.h"
 #include "winmain/dialog_answerer.h"
+#include "winmain/pointer_input.h"
 
 namespace bwtest {
 namespace {
@@ -199,12 +200,7 @@ TEST_F(Combobox, TheTooltipIsMadeAtThePointersFirstMoveAndShowsTheHintAfterItsPa
     // start the tooltip's pause.
     POINT p{4, 4};
     ClientToScreen(form->Ext->EditHandle(), &p);
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(p.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(p.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &move, sizeof move);
+    MovePointerTo(p);
     // Through the application's own loop, as the program runs it.
     auto shown = [&] {
         HWND tip = form->Tooltip(false);
