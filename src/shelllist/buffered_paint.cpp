@@ -32,6 +32,50 @@ HBITMAP BufferFor(HDC window, int width, int height) {
     return CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
 }
 
+// The bitmap of the last paint, kept with its DC for the next one: a new DIB section of
+// the list's size is fresh memory, mapped and then faulted in page by page as it is erased
+// (1 to 1.5 ms a paint under Wine). One for each thread that paints lists.
+class KeptBuffer {
+public:
+    ~KeptBuffer() { Release(); }
+    // A DC with a bitmap of at least `width` by `height` selected, or none.
+    HDC For(HDC window, int width, int height) {
+        const int depth = DisplayBitsPerPixel();
+        if (dc_ && width <= width_ && height <= height_ && depth == depth_) return dc_;
+        Release();
+        dc_ = CreateCompatibleDC(window);
+        bitmap_ = dc_ ? BufferFor(window, width, height) : nullptr;
+        if (!bitmap_) {
+            Release();
+            return nullptr;
+        }
+        old_ = SelectObject(dc_, bitmap_);
+        width_ = width;
+        height_ = height;
+        depth_ = depth;
+        return dc_;
+    }
+
+private:
+    void Release() {
+        if (dc_ && old_) SelectObject(dc_, old_);
+        if (bitmap_) DeleteObject(bitmap_);
+        if (dc_) DeleteDC(dc_);
+        dc_ = nullptr;
+        bitmap_ = nullptr;
+        old_ = nullptr;
+        width_ = height_ = depth_ = 0;
+    }
+
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    int width_ = 0, height_ = 0, depth_ = 0;
+};
+
+thread_local KeptBuffer keptBuffer;
+thread_local bool keptInUse = false;  // a paint under way draws into it
+
 }  // namespace
 
 // Wine's list view erases its update region on the window and then draws the rows one by
@@ -47,18 +91,25 @@ LRESULT PaintBuffered(WNDPROC original, HWND list) {
     if (!window) return 0;
     const RECT area = paint.rcPaint;
     const int width = area.right - area.left, height = area.bottom - area.top;
-    HDC memory = width > 0 && height > 0 ? CreateCompatibleDC(window) : nullptr;
-    HBITMAP bitmap = memory ? BufferFor(window, width, height) : nullptr;
-    if (bitmap) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        // The bitmap stands for the update's rectangle, in the list's client coordinates.
+    // A paint that starts inside another (a notification's handler that paints a list at
+    // once) draws into a bitmap of its own.
+    KeptBuffer own;
+    const bool nested = keptInUse;
+    KeptBuffer& buffer = nested ? own : keptBuffer;
+    HDC memory = width > 0 && height > 0 ? buffer.For(window, width, height) : nullptr;
+    if (memory) {
+        keptInUse = true;
+        // The bitmap's top left stands for the update's rectangle, in the list's client
+        // coordinates; the list view erases and draws what the clip leaves.
+        const int saved = SaveDC(memory);
         SetViewportOrgEx(memory, -area.left, -area.top, nullptr);
+        IntersectClipRect(memory, area.left, area.top, area.right, area.bottom);
         CallWindowProcW(original, list, WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory), 0);
         CallWindowProcW(original, list, WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
         ExcludeChildren(list, window);
         BitBlt(window, area.left, area.top, width, height, memory, area.left, area.top, SRCCOPY);
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
+        RestoreDC(memory, saved);
+        keptInUse = nested;
     } else {
         // Nothing to draw (the list view still does its bookkeeping), or no bitmap to be
         // had: drawn on the window as the list view does itself.
@@ -66,7 +117,6 @@ LRESULT PaintBuffered(WNDPROC original, HWND list) {
             CallWindowProcW(original, list, WM_ERASEBKGND, reinterpret_cast<WPARAM>(window), 0);
         CallWindowProcW(original, list, WM_PAINT, reinterpret_cast<WPARAM>(window), 0);
     }
-    if (memory) DeleteDC(memory);
     EndPaint(list, &paint);
     return 0;
 }
