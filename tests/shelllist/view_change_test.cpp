@@ -13,6 +13,7 @@
 
 #include "shell_list_fixture.h"
 #include "shelllist/shell_text.h"
+#include "winmain/window_pixels.h"
 
 namespace bwtest {
 namespace {
@@ -34,30 +35,6 @@ std::vector<std::pair<LONG, LONG>> Places(HWND view) {
     return at;
 }
 
-// The window's pixels as it has drawn them, frame included.
-std::vector<DWORD> Pixels(HWND window) {
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
-    std::vector<DWORD> pixels(static_cast<std::size_t>(width) * height);
-    HDC source = GetWindowDC(window);
-    HDC memory = CreateCompatibleDC(source);
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* from = static_cast<const DWORD*>(bits);
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = from[i] & 0xFFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(window, source);
-    return pixels;
-}
-
 bool Painted(HWND view) {
     HWND header = ListView_GetHeader(view);
     return !GetUpdateRect(view, nullptr, FALSE) &&
@@ -77,11 +54,12 @@ protected:
     void ExpectFullyRepainted(const char* what) {
         HWND view = List();
         ASSERT_TRUE(PumpUntil([&] { return Painted(view); })) << what;
-        const auto shown = Pixels(view);
+        const auto shown = WindowPixels(view);
         RedrawWindow(view, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         ASSERT_TRUE(PumpUntil([&] { return Painted(view); })) << what;
-        EXPECT_TRUE(Pixels(view) == shown) << what << ": the screen differs from a full repaint";
+        EXPECT_TRUE(WindowPixels(view) == shown)
+            << what << ": the screen differs from a full repaint";
     }
 
     void ExpectSelectionKept(const std::vector<std::wstring>& selected, const std::wstring& focus,

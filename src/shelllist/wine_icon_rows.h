@@ -1,0 +1,82 @@
+#pragma once
+// Under Wine, the large-icon rows drawn by the program as Wine's list view draws them.
+//
+// For each row of a paint Wine's list view measures the label again (DrawText with
+// DT_CALCRECT on a new window DC) and has the image list compose the icon, which makes two
+// DCs and maps two DIB sections for every icon: a screen of large icons took 10 to 15 ms.
+// Here each label's measure is kept by its text and each composed icon in a strip of the
+// paint's own format, so a row costs a copy of its icon, the label's fill and its text.
+// The rows are drawn with the list view's own steps and values (its colours, flags and
+// padding); the focused row, a list with an open edit box and anything else this does not
+// know are left to the list view.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace bw {
+
+class WineIconRows {
+public:
+    WineIconRows() = default;
+    ~WineIconRows();
+    WineIconRows(const WineIconRows&) = delete;
+    WineIconRows& operator=(const WineIconRows&) = delete;
+
+    // At a paint's CDDS_PREPAINT: whether this paint's rows are to be offered
+    // (CDRF_NOTIFYITEMDRAW).
+    bool Begin(HWND list, HDC dc);
+    // At a row's CDDS_ITEMPREPAINT, with the row's text, icon and state as the list view
+    // was given them: true when the row was drawn here (CDRF_SKIPDEFAULT).
+    bool Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row);
+
+private:
+    struct IconKey {
+        int image;
+        UINT style;
+        COLORREF foreground, background, highlight;
+        bool operator==(const IconKey&) const = default;
+    };
+    struct LabelSize {
+        int width, height;  // of the DT_CALCRECT rectangle
+    };
+
+    LabelSize MeasureLabel(const wchar_t* text, int itemWidth, int itemHeight);
+    bool CopyIcon(HDC target, POINT at, const IconKey& key);
+    void ForgetIcons();
+    void ForgetLabels();
+
+    // Set by Begin for the paint under way.
+    HWND list_ = nullptr;
+    HIMAGELIST images_ = nullptr;
+    SIZE iconSize_{};
+    COLORREF listBackground_ = CLR_NONE;
+    bool listFocused_ = false;
+    bool showSelectionAlways_ = false;
+
+    // The labels' measures, for one font, row size and icon height.
+    HDC measureDc_ = nullptr;
+    HFONT font_ = nullptr;
+    int textHeight_ = 0;  // the font's tmHeight
+    SIZE labelsFor_{};    // the row size the measures hold for
+    int labelsIconHeight_ = 0;
+    std::unordered_map<std::wstring, LabelSize> labels_;
+
+    // The composed icons, side by side in one bitmap of the paint's format.
+    HDC iconDc_ = nullptr;
+    HBITMAP iconStrip_ = nullptr;
+    HGDIOBJ iconStripOld_ = nullptr;
+    HIMAGELIST stripImages_ = nullptr;
+    SIZE stripIconSize_{};
+    std::vector<IconKey> icons_;
+};
+
+// Tests compare the rows drawn here with the list view's own drawing: the switch, and how
+// many rows were drawn here so far.
+void SetWineIconRowsEnabled(bool on);
+long WineIconRowsDrawn();
+
+}  // namespace bw
