@@ -1,10 +1,10 @@
 #pragma once
 // Watches one directory (not its subdirectories) for files and folders being created,
-// deleted or renamed, on a background thread that only posts a message to a window.
+// deleted or renamed, on a background thread that only posts a message to a window and
+// ends on its own once told to stop.
 #include <windows.h>
 
 #include <string>
-#include <thread>
 
 namespace bw {
 
@@ -23,7 +23,6 @@ public:
     WPARAM Generation() const { return generation_; }
 
 private:
-    std::thread thread_;
     HANDLE stop_ = nullptr;
     WPARAM generation_ = 0;
 };

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "shell_list_fixture.h"
+#include "shelllist/change_watcher.h"
 #include "shelllist/shell_text.h"
+#include "winmain/process_threads.h"
 
 namespace bwtest {
 namespace {
@@ -327,6 +329,44 @@ TEST_F(RefreshTest, TheFilterAppliesToNewItems) {
     EXPECT_TRUE(WaitForNames({L"a.txt", L"b.txt"}));
     PumpUntil([] { return false; }, 500);
     EXPECT_EQ(Row(L"b.doc"), -1);
+}
+
+// A new folder's fill does not wait for the old watch's thread: that thread ends on its
+// own, and what it may still post about the old folder is told apart from the new watch.
+TEST_F(RefreshTest, AWatchStoppedEndsOnItsOwnAndWhatItStillPostsIsStale) {
+    constexpr UINT kChanged = WM_APP + 77;
+    CreateDirectoryW(At(L"old").c_str(), nullptr);
+    CreateDirectoryW(At(L"new").c_str(), nullptr);
+    // The thread a watch starts: the one that was not there before.
+    auto started = [&](auto&& watch) {
+        const std::set<DWORD> before = ThreadIds();
+        watch();
+        DWORD id = 0;
+        for (DWORD thread : ThreadIds())
+            if (!before.count(thread)) id = thread;
+        return id;
+    };
+    bw::ChangeWatcher watcher;
+    WPARAM old = 0, current = 0;
+    const DWORD oldThread = started([&] { old = watcher.Watch(At(L"old"), host, kChanged); });
+    ASSERT_NE(oldThread, 0u);
+    const DWORD newThread = started([&] { current = watcher.Watch(At(L"new"), host, kChanged); });
+    EXPECT_NE(current, old);
+    EXPECT_TRUE(ThreadEnds(oldThread)) << "the old folder's watch ends";
+    MakeFile(At(L"old\\a.txt"));
+    MakeFile(At(L"new\\b.txt"));
+    // Read straight from the queue: a pump would hand the messages to the window.
+    bool heard = false;
+    for (const DWORD start = GetTickCount(); !heard && GetTickCount() - start < 10000;) {
+        MSG message{};
+        while (PeekMessageW(&message, host, kChanged, kChanged, PM_REMOVE))
+            heard = heard || message.wParam == current;
+        if (!heard) MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_POSTMESSAGE);
+    }
+    ASSERT_TRUE(heard) << "the new folder's change is heard";
+    watcher.Stop();
+    EXPECT_NE(watcher.Generation(), current) << "a message of the stopped watch is stale";
+    EXPECT_TRUE(ThreadEnds(newThread)) << "the stopped watch ends";
 }
 
 TEST_F(RefreshTest, FoldersWithoutAPathAreNotWatched) {

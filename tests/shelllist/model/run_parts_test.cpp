@@ -4,8 +4,6 @@
 
 #include <windows.h>
 
-#include <tlhelp32.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,7 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "winmain/process_threads.h"
+
 namespace {
+
+using bwtest::ThreadCount;
+using bwtest::ThreadsComeTo;
 
 // Runs `parts` parts that each record their part and thread, the last of them slowest,
 // and checks every part ran once before the call returned.
@@ -76,28 +79,6 @@ TEST(RunPartsTest, CallsWhileThePartsAreBusyRunOnThreadsOfTheirOwn) {
         });
     for (auto& caller : callers) caller.join();
     EXPECT_EQ(total.load(), 4 * 50 * 5);
-}
-
-// The threads of this process.
-std::size_t ThreadCount() {
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    std::size_t count = 0;
-    THREADENTRY32 entry{sizeof entry};
-    for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry))
-        count += entry.th32OwnerProcessID == GetCurrentProcessId();
-    CloseHandle(snapshot);
-    return count;
-}
-
-// Waits up to five seconds for the process to have `count` threads.
-bool ThreadsComeTo(std::size_t count) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (ThreadCount() != count) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
 }
 
 // Threads idle for a while leave, from the last made down, and calls after that make
