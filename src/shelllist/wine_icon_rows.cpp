@@ -1,6 +1,7 @@
 #include "shelllist/wine_icon_rows.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "winbase/wine.h"
 
@@ -90,8 +91,20 @@ WineIconRows::LabelSize WineIconRows::MeasureLabel(const wchar_t* text, int item
     // The list view's rough rectangle for the label, measured as it measures it.
     RECT measured{0, 0, itemWidth - kTrailingLabelPadding,
                   itemHeight - (kIconTopPadding + iconSize_.cy + kIconBottomPadding)};
-    DrawTextW(measureDc_, text, -1, &measured, kLabelFlags | DT_CALCRECT);
-    const LabelSize size{measured.right - measured.left, measured.bottom - measured.top};
+    LabelSize size{};
+    // A text of one line that fits: DrawText measures that line with the same call and
+    // makes the rectangle its width by one line's height, so the call alone is enough.
+    const int length = lstrlenW(text);
+    SIZE extent{};
+    int fit = 0;
+    if (length > 0 && !wcspbrk(text, L"\r\n\t") &&
+        GetTextExtentExPointW(measureDc_, text, length, measured.right, &fit, nullptr, &extent) &&
+        fit == length) {
+        size = {extent.cx, textHeight_};
+    } else {
+        DrawTextW(measureDc_, text, -1, &measured, kLabelFlags | DT_CALCRECT);
+        size = {measured.right - measured.left, measured.bottom - measured.top};
+    }
     if (labels_.size() >= kMaxLabels) labels_.clear();
     labels_.emplace(text, size);
     return size;

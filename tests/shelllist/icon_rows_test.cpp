@@ -50,6 +50,12 @@ protected:
         L"R&D notes.txt",
         L"\u00dcn\u00efc\u00f6d\u00e9 \u540d\u524d.txt",
         L"two  spaces  .log",
+        // One line that fits, one that just does not, and the lengths between.
+        L"abcdefg.txt",
+        L"abcdefgh.txt",
+        L"abcdefghi.txt",
+        L"abcdefghij.txt",
+        L"abcdefghijk.txt",
     };
 };
 
