@@ -38,6 +38,15 @@ HBITMAP BufferFor(HDC window, int width, int height) {
 class KeptBuffer {
 public:
     ~KeptBuffer() { Release(); }
+    void Release() {
+        if (dc_ && old_) SelectObject(dc_, old_);
+        if (bitmap_) DeleteObject(bitmap_);
+        if (dc_) DeleteDC(dc_);
+        dc_ = nullptr;
+        bitmap_ = nullptr;
+        old_ = nullptr;
+        width_ = height_ = depth_ = 0;
+    }
     // A DC with a bitmap of at least `width` by `height` selected, or none.
     HDC For(HDC window, int width, int height) {
         const int depth = DisplayBitsPerPixel();
@@ -57,16 +66,6 @@ public:
     }
 
 private:
-    void Release() {
-        if (dc_ && old_) SelectObject(dc_, old_);
-        if (bitmap_) DeleteObject(bitmap_);
-        if (dc_) DeleteDC(dc_);
-        dc_ = nullptr;
-        bitmap_ = nullptr;
-        old_ = nullptr;
-        width_ = height_ = depth_ = 0;
-    }
-
     HDC dc_ = nullptr;
     HBITMAP bitmap_ = nullptr;
     HGDIOBJ old_ = nullptr;
@@ -122,5 +121,9 @@ LRESULT PaintBuffered(WNDPROC original, HWND list) {
 }
 
 bool ErasedIntoBuffer(HWND list) { return list && list == bufferedList; }
+
+void ReleasePaintBuffer() {
+    if (!keptInUse) keptBuffer.Release();
+}
 
 }  // namespace bw

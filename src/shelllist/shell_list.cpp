@@ -9,6 +9,7 @@
 
 #include "core/errors.h"
 #include "core/new_folder.h"
+#include "shelllist/buffered_paint.h"
 #include "shelllist/file_filter_set.h"
 #include "shelllist/own_column_sort.h"
 #include "shelllist/recycle_bin_bridge.h"
@@ -187,6 +188,7 @@ void TPTShellList::Fill() {
     s.ids.Clear();
     s.renamedIds.Clear();
     s.adapter.Clear();
+    ReleasePaintBuffer();  // kept through the listing, it would add to the peak of memory
     folder_.Reset();
     s.shownPath.clear();
 

@@ -134,7 +134,8 @@ bool WineIconRows::CopyIcon(HDC target, POINT at, const IconKey& key) {
     if (!iconStrip_) {
         if (!iconDc_ && !(iconDc_ = CreateCompatibleDC(nullptr))) return false;
         BITMAPINFO info{};
-        info.bmiHeader = {sizeof(BITMAPINFOHEADER), cx * kStripSlots, -cy, 1, 32, BI_RGB};
+        // One icon above the next, so that each takes pages of its own.
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, -cy * kStripSlots, 1, 32, BI_RGB};
         void* bits = nullptr;
         iconStrip_ = CreateDIBSection(iconDc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
         if (!iconStrip_) return false;
@@ -143,15 +144,15 @@ bool WineIconRows::CopyIcon(HDC target, POINT at, const IconKey& key) {
     auto slot = std::find(icons_.begin(), icons_.end(), key);
     if (slot == icons_.end()) {
         if (icons_.size() >= static_cast<std::size_t>(kStripSlots)) icons_.clear();
-        const int x = static_cast<int>(icons_.size()) * cx;
-        if (!ImageList_DrawEx(images_, key.image, iconDc_, x, 0, cx, cy, key.background,
+        const int y = static_cast<int>(icons_.size()) * cy;
+        if (!ImageList_DrawEx(images_, key.image, iconDc_, 0, y, cx, cy, key.background,
                               key.foreground, key.style))
             return false;
         icons_.push_back(key);
         slot = icons_.end() - 1;
     }
-    const int x = static_cast<int>(slot - icons_.begin()) * cx;
-    return BitBlt(target, at.x, at.y, cx, cy, iconDc_, x, 0, SRCCOPY) != FALSE;
+    const int y = static_cast<int>(slot - icons_.begin()) * cy;
+    return BitBlt(target, at.x, at.y, cx, cy, iconDc_, 0, y, SRCCOPY) != FALSE;
 }
 
 bool WineIconRows::Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row) {

@@ -65,7 +65,7 @@ private:
     int labelsIconHeight_ = 0;
     std::unordered_map<std::wstring, LabelSize> labels_;
 
-    // The composed icons, side by side in one bitmap of the paint's format.
+    // The composed icons, one above the next in one bitmap of the paint's format.
     HDC iconDc_ = nullptr;
     HBITMAP iconStrip_ = nullptr;
     HGDIOBJ iconStripOld_ = nullptr;
