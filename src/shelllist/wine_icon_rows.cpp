@@ -65,14 +65,13 @@ bool WineIconRows::Begin(HWND list, HDC dc) {
         textHeight_ = metrics.tmHeight;
         ForgetLabels();
     }
-    if (images != stripImages_ || cx != stripIconSize_.cx || cy != stripIconSize_.cy) {
+    if (images != images_ || cx != iconSize_.cx || cy != iconSize_.cy) {
+        // The composed icons and the labels' room below them were for other icons.
         ForgetIcons();
-        stripImages_ = images;
-        stripIconSize_ = {cx, cy};
+        ForgetLabels();
+        images_ = images;
+        iconSize_ = {cx, cy};
     }
-    list_ = list;
-    images_ = images;
-    iconSize_ = {cx, cy};
     listBackground_ = background;
     listFocused_ = GetFocus() == list;
     showSelectionAlways_ = (style & LVS_SHOWSELALWAYS) != 0;
@@ -81,11 +80,9 @@ bool WineIconRows::Begin(HWND list, HDC dc) {
 
 WineIconRows::LabelSize WineIconRows::MeasureLabel(const wchar_t* text, int itemWidth,
                                                    int itemHeight) {
-    if (labelsFor_.cx != itemWidth || labelsFor_.cy != itemHeight ||
-        labelsIconHeight_ != iconSize_.cy) {
+    if (labelsFor_.cx != itemWidth || labelsFor_.cy != itemHeight) {
         ForgetLabels();
         labelsFor_ = {itemWidth, itemHeight};
-        labelsIconHeight_ = iconSize_.cy;
     }
     if (auto known = labels_.find(text); known != labels_.end()) return known->second;
     // The list view's rough rectangle for the label, measured as it measures it.
@@ -113,7 +110,6 @@ WineIconRows::LabelSize WineIconRows::MeasureLabel(const wchar_t* text, int item
 void WineIconRows::ForgetLabels() {
     labels_.clear();
     labelsFor_ = {};
-    labelsIconHeight_ = 0;
 }
 
 void WineIconRows::ForgetIcons() {
@@ -121,8 +117,6 @@ void WineIconRows::ForgetIcons() {
     if (iconStrip_) DeleteObject(iconStrip_);
     iconStrip_ = nullptr;
     iconStripOld_ = nullptr;
-    stripImages_ = nullptr;
-    stripIconSize_ = {};
     icons_.clear();
 }
 

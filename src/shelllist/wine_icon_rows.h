@@ -49,28 +49,25 @@ private:
     void ForgetIcons();
     void ForgetLabels();
 
-    // Set by Begin for the paint under way.
-    HWND list_ = nullptr;
+    // Set by Begin for the paint under way; the kept icons and measures are for these
+    // images and this icon size.
     HIMAGELIST images_ = nullptr;
     SIZE iconSize_{};
     COLORREF listBackground_ = CLR_NONE;
     bool listFocused_ = false;
     bool showSelectionAlways_ = false;
 
-    // The labels' measures, for one font, row size and icon height.
+    // The labels' measures, for one font and row size.
     HDC measureDc_ = nullptr;
     HFONT font_ = nullptr;
     int textHeight_ = 0;  // the font's tmHeight
     SIZE labelsFor_{};    // the row size the measures hold for
-    int labelsIconHeight_ = 0;
     std::unordered_map<std::wstring, LabelSize> labels_;
 
     // The composed icons, one above the next in one bitmap of the paint's format.
     HDC iconDc_ = nullptr;
     HBITMAP iconStrip_ = nullptr;
     HGDIOBJ iconStripOld_ = nullptr;
-    HIMAGELIST stripImages_ = nullptr;
-    SIZE stripIconSize_{};
     std::vector<IconKey> icons_;
 };
 
