@@ -9,7 +9,7 @@
 #include "shelllist/item_model.h"
 #include "shelllist/list_adapter.h"
 #include "shelllist/shell_list.h"
-#include "shelllist/wine_icon_rows.h"
+#include "shelllist/wine_row_paint.h"
 
 namespace bw {
 
@@ -27,7 +27,7 @@ struct TPTShellList::Impl {
     // renamed since took.
     IdPool ids, renamedIds;
     ChangeWatcher watcher;
-    WineIconRows iconRows;
+    WineRowPaint rowPaint;
 
     // The folder as the last refill found it.
     AbsoluteIdList shownId;

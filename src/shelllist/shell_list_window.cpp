@@ -226,25 +226,10 @@ LRESULT TPTShellList::ListNotified(NMHDR* header) {
             return 0;
         case LVN_ODFINDITEMW:
             return FindRow(s.look, s.items, *reinterpret_cast<NMLVFINDITEMW*>(header));
-        case NM_CUSTOMDRAW: {
-            auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(header);
-            if (draw.nmcd.dwDrawStage == CDDS_PREPAINT)
-                return s.iconRows.Begin(s.adapter.Handle(), draw.nmcd.hdc) ? CDRF_NOTIFYITEMDRAW
-                                                                           : CDRF_DODEFAULT;
-            if (draw.nmcd.dwDrawStage != CDDS_ITEMPREPAINT ||
-                draw.nmcd.dwItemSpec >= s.items.size())
-                return CDRF_DODEFAULT;
-            // What the list view was given for the row, asked again.
-            wchar_t text[260] = L"";
-            LVITEMW row{};
-            row.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE;
-            row.iItem = static_cast<int>(draw.nmcd.dwItemSpec);
-            row.stateMask = LVIS_OVERLAYMASK | LVIS_CUT;
-            row.pszText = text;
-            row.cchTextMax = 260;
-            AnswerDisplayInfo(s.look, s.items, row);
-            return s.iconRows.Draw(draw, row) ? CDRF_SKIPDEFAULT : CDRF_DODEFAULT;
-        }
+        case NM_CUSTOMDRAW:
+            return s.rowPaint.CustomDraw(
+                s.adapter.Handle(), *reinterpret_cast<NMLVCUSTOMDRAW*>(header), s.items.size(),
+                [&s](LVITEMW& row) { AnswerDisplayInfo(s.look, s.items, row); });
         case NM_DBLCLK:
             if (OnDblClick) OnDblClick(this);
             return 0;

@@ -15,7 +15,8 @@
 
 #include <string>
 #include <unordered_map>
-#include <vector>
+
+#include "shelllist/composed_icons.h"
 
 namespace bw {
 
@@ -34,24 +35,14 @@ public:
     bool Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row);
 
 private:
-    struct IconKey {
-        int image;
-        UINT style;
-        COLORREF foreground, background, highlight;
-        bool operator==(const IconKey&) const = default;
-    };
     struct LabelSize {
         int width, height;  // of the DT_CALCRECT rectangle
     };
 
     LabelSize MeasureLabel(const wchar_t* text, int itemWidth, int itemHeight);
-    bool CopyIcon(HDC target, POINT at, const IconKey& key);
-    void ForgetIcons();
     void ForgetLabels();
 
-    // Set by Begin for the paint under way; the kept icons and measures are for these
-    // images and this icon size.
-    HIMAGELIST images_ = nullptr;
+    // Set by Begin for the paint under way.
     SIZE iconSize_{};
     COLORREF listBackground_ = CLR_NONE;
     bool listFocused_ = false;
@@ -64,11 +55,7 @@ private:
     SIZE labelsFor_{};    // the row size the measures hold for
     std::unordered_map<std::wstring, LabelSize> labels_;
 
-    // The composed icons, one above the next in one bitmap of the paint's format.
-    HDC iconDc_ = nullptr;
-    HBITMAP iconStrip_ = nullptr;
-    HGDIOBJ iconStripOld_ = nullptr;
-    std::vector<IconKey> icons_;
+    ComposedIcons icons_;
 };
 
 // Tests compare the rows drawn here with the list view's own drawing: the switch, and how
