@@ -23,9 +23,13 @@ constexpr std::size_t kNameAt = 14;
 constexpr BYTE kWineFolder = 0x31;  // PT_FOLDER
 constexpr BYTE kWineFile = 0x32;    // PT_VALUE
 
-// CLSID_ShellFSFolder and CLSID_ShellDesktop.
+// CLSID_ShellFSFolder, CLSID_MyDocuments and CLSID_ShellDesktop. Personal is shell32's
+// file-system folder made under a class of its own (shfldr_fs.c); its items, names and
+// attributes are the file-system folder's.
 constexpr CLSID kFileSystemFolder = {
     0xF3364BA0, 0x65B9, 0x11CE, {0xA9, 0xBA, 0x00, 0xAA, 0x00, 0x4A, 0xE8, 0x37}};
+constexpr CLSID kPersonalFolder = {
+    0x450D8FBA, 0xAD25, 0x11D0, {0x98, 0xA8, 0x08, 0x00, 0x36, 0x1B, 0x11, 0x03}};
 constexpr CLSID kDesktopFolder = {
     0x00021400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
@@ -139,7 +143,8 @@ WineNameCompare::WineNameCompare(IShellFolder* folder) {
     if (FAILED(folder->QueryInterface(IID_IPersist, persist.PutVoid())) || !persist ||
         FAILED(persist->GetClassID(&kind)))
         return;
-    active_ = IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kDesktopFolder);
+    active_ = IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kPersonalFolder) ||
+              IsEqualCLSID(kind, kDesktopFolder);
 }
 
 bool WineNameCompare::Knows(PCUITEMID_CHILD id) const { return active_ && NameOf(id); }

@@ -1,6 +1,6 @@
 // The name comparison made on Wine's identifiers gives the sign Wine's own folders give
 // for every pair of their items, where it answers at all; it answers for the file-system
-// folder and the Desktop, and for no other folder.
+// folder, the Desktop and Personal, and for no other folder.
 #include <shlobj.h>
 #include <shlwapi.h>
 
@@ -52,6 +52,47 @@ protected:
         return result;
     }
 
+    // The parsing names read from the identifiers against the folder's; returns how many
+    // items were answered for.
+    static std::size_t ExpectSameNames(IShellFolder* folder) {
+        const bw::WineNameCompare compare(folder);
+        std::size_t answered = 0;
+        std::wstring name = L"unchanged";
+        for (const auto& item : ListedItems(folder)) {
+            if (!compare.ParsingName(item.Get(), name)) continue;
+            ++answered;
+            EXPECT_EQ(name, NameOf(folder, item.Get())) << Narrow(NameOf(folder, item.Get()));
+        }
+        return answered;
+    }
+
+    static constexpr SFGAOF kAsks[] = {
+        SFGAO_FOLDER | SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR | SFGAO_LINK | SFGAO_SHARE |
+            SFGAO_GHOSTED | SFGAO_HIDDEN | SFGAO_CANRENAME,
+        SFGAO_LINK,
+        SFGAO_READONLY | SFGAO_HIDDEN,
+        SFGAO_CANCOPY | SFGAO_CANMOVE | SFGAO_DROPTARGET,
+        SFGAO_HASSUBFOLDER | SFGAO_STORAGE | SFGAO_STREAM | SFGAO_VALIDATE,
+        ~SFGAOF{0}};
+
+    // The attributes worked out from the identifiers against the folder's, for each of
+    // kAsks; returns how many answers were given.
+    static std::size_t ExpectSameAttributes(IShellFolder* folder) {
+        const bw::WineNameCompare compare(folder);
+        std::size_t answered = 0;
+        for (const auto& item : ListedItems(folder)) {
+            for (SFGAOF asked : kAsks) {
+                SFGAOF ours = 0, theirs = asked;
+                if (!compare.Attributes(item.Get(), asked, ours)) continue;
+                ++answered;
+                PCUITEMID_CHILD child = item.Get();
+                EXPECT_HRESULT_SUCCEEDED(folder->GetAttributesOf(1, &child, &theirs));
+                EXPECT_EQ(ours, theirs) << Narrow(NameOf(folder, child)) << " asked " << asked;
+            }
+        }
+        return answered;
+    }
+
     // Names that sort differently by case, digits, accents, scripts outside the ANSI code
     // page (which Wine's ANSI names turn into question marks) and punctuation.
     void MakeNames(const std::wstring& directory) {
@@ -97,22 +138,11 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
     MakeNames(Root());
     MakeFile(Root() + L"\\" + std::wstring(250, L'l') + L".txt");  // near the longest a name can be
     MakeFile(DesktopDirectory() + L"\\a on desktop.txt");
-    auto expectSameNames = [](IShellFolder* folder) {
-        const bw::WineNameCompare compare(folder);
-        std::size_t answered = 0;
-        std::wstring name = L"unchanged";
-        for (const auto& item : ListedItems(folder)) {
-            if (!compare.ParsingName(item.Get(), name)) continue;
-            ++answered;
-            EXPECT_EQ(name, NameOf(folder, item.Get())) << Narrow(NameOf(folder, item.Get()));
-        }
-        return answered;
-    };
     auto folder = BindShellFolder(Root());
     ASSERT_TRUE(folder);
-    EXPECT_EQ(expectSameNames(folder.Get()), 23u) << "every item of the folder";
+    EXPECT_EQ(ExpectSameNames(folder.Get()), 23u) << "every item of the folder";
     auto top = BindShellFolder(L"");
-    const std::size_t onDesktop = expectSameNames(top.Get());
+    const std::size_t onDesktop = ExpectSameNames(top.Get());
     EXPECT_GE(onDesktop, 1u) << "the Desktop's files";
     EXPECT_LT(onDesktop, ListedItems(top.Get()).size()) << "not the Desktop's own items";
     PIDLIST_ABSOLUTE drives = nullptr;
@@ -121,7 +151,7 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
     ASSERT_HRESULT_SUCCEEDED(
         top->BindToObject(drives, nullptr, IID_IShellFolder, computer.PutVoid()));
     CoTaskMemFree(drives);
-    EXPECT_EQ(expectSameNames(computer.Get()), 0u) << "My Computer is no file-system folder";
+    EXPECT_EQ(ExpectSameNames(computer.Get()), 0u) << "My Computer is no file-system folder";
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
 }
 
@@ -140,36 +170,53 @@ TEST_F(WineNameCompareTest, WorksOutTheAttributesWinesFoldersGive) {
     SetFileAttributesW((Root() + L"\\readonly.txt").c_str(), FILE_ATTRIBUTE_READONLY);
     SetFileAttributesW((Root() + L"\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
     MakeFile(DesktopDirectory() + L"\\a on desktop.lnk");
-    const SFGAOF asks[] = {SFGAO_FOLDER | SFGAO_FILESYSTEM | SFGAO_FILESYSANCESTOR | SFGAO_LINK |
-                               SFGAO_SHARE | SFGAO_GHOSTED | SFGAO_HIDDEN | SFGAO_CANRENAME,
-                           SFGAO_LINK,
-                           SFGAO_READONLY | SFGAO_HIDDEN,
-                           SFGAO_CANCOPY | SFGAO_CANMOVE | SFGAO_DROPTARGET,
-                           SFGAO_HASSUBFOLDER | SFGAO_STORAGE | SFGAO_STREAM | SFGAO_VALIDATE,
-                           ~SFGAOF{0}};
-    auto expectSameAttributes = [&](IShellFolder* folder) -> std::size_t {
-        const bw::WineNameCompare compare(folder);
-        std::size_t answered = 0;
-        for (const auto& item : ListedItems(folder)) {
-            for (SFGAOF asked : asks) {
-                SFGAOF ours = 0, theirs = asked;
-                if (!compare.Attributes(item.Get(), asked, ours)) continue;
-                ++answered;
-                PCUITEMID_CHILD child = item.Get();
-                EXPECT_HRESULT_SUCCEEDED(folder->GetAttributesOf(1, &child, &theirs));
-                EXPECT_EQ(ours, theirs) << Narrow(NameOf(folder, child)) << " asked " << asked;
-            }
-        }
-        return answered;
-    };
     auto folder = BindShellFolder(Root());
     ASSERT_TRUE(folder);
-    EXPECT_EQ(expectSameAttributes(folder.Get()),
-              ListedItems(folder.Get()).size() * std::size(asks))
+    EXPECT_EQ(ExpectSameAttributes(folder.Get()),
+              ListedItems(folder.Get()).size() * std::size(kAsks))
         << "every item of the folder, whatever is asked";
     auto top = BindShellFolder(L"");
-    EXPECT_GE(expectSameAttributes(top.Get()), std::size(asks)) << "the Desktop's files";
+    EXPECT_GE(ExpectSameAttributes(top.Get()), std::size(kAsks)) << "the Desktop's files";
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.lnk").c_str());
+}
+
+// Personal (My Documents) is Wine's file-system folder under a class of its own: its
+// items, names and attributes are the file-system folder's.
+TEST_F(WineNameCompareTest, AnswersForPersonalAsForTheFileSystemFolder) {
+    wchar_t path[MAX_PATH] = L"";
+    ASSERT_HRESULT_SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, 0, path));
+    const std::wstring personal = path;
+    const std::vector<std::wstring> files = {L"a.txt", L"B.txt", L"\u65e5\u672c.txt", L"x.lnk",
+                                             L"hidden.txt"};
+    for (const std::wstring& name : files) MakeFile(personal + L"\\" + name);
+    SetFileAttributesW((personal + L"\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    MakeDir(personal + L"\\Adir");
+
+    PIDLIST_ABSOLUTE location = nullptr;
+    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &location));
+    bw::ComPtr<IShellFolder> desktop;
+    ASSERT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
+    bw::ComPtr<IShellFolder> folder;
+    ASSERT_HRESULT_SUCCEEDED(
+        desktop->BindToObject(location, nullptr, IID_IShellFolder, folder.PutVoid()));
+    CoTaskMemFree(location);
+    bw::ComPtr<IPersist> persist;
+    CLSID kind{};
+    ASSERT_HRESULT_SUCCEEDED(folder->QueryInterface(IID_IPersist, persist.PutVoid()));
+    ASSERT_HRESULT_SUCCEEDED(persist->GetClassID(&kind));
+    ASSERT_TRUE(IsEqualCLSID(kind, CLSID_MyDocuments)) << "the folder is Personal's own class";
+
+    const auto items = ListedItems(folder.Get());
+    ASSERT_GE(items.size(), files.size() + 1);
+    EXPECT_EQ(ExpectSameSigns(folder.Get(), items), static_cast<int>(items.size() * items.size()));
+    EXPECT_EQ(ExpectSameNames(folder.Get()), items.size());
+    EXPECT_EQ(ExpectSameAttributes(folder.Get()), items.size() * std::size(kAsks));
+
+    for (const std::wstring& name : files) {
+        SetFileAttributesW((personal + L"\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW((personal + L"\\" + name).c_str());
+    }
+    RemoveDirectoryW((personal + L"\\Adir").c_str());
 }
 
 // The sort in parts gives exactly what a stable sort by the folder's own comparison gives,
