@@ -3,6 +3,7 @@
 #include <shlwapi.h>
 
 #include "shelllist/shell_text.h"
+#include "shelllist/wine_folder_bind.h"
 
 namespace bw {
 
@@ -15,6 +16,7 @@ ComPtr<IShellFolder> DesktopFolder() {
 ComPtr<IShellFolder> BindFolder(PCIDLIST_ABSOLUTE folder) {
     auto desktop = DesktopFolder();
     if (!folder || ILIsEmpty(folder)) return desktop;
+    if (auto made = BindWineFileFolder(folder)) return made;
     ComPtr<IShellFolder> bound;
     const HRESULT hr = desktop->BindToObject(folder, nullptr, IID_PPV_ARGS(bound.Put()));
     if (FAILED(hr)) ThrowSystemError(hr);

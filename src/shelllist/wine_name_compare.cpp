@@ -136,6 +136,13 @@ const char* WineFileAnsiName(PCUITEMID_CHILD id) {
     return name && TypeOf(id) == kWineFile ? name : nullptr;
 }
 
+WORD WineFolderFileAttributes(PCUITEMID_CHILD id) {
+    if (!NameOf(id) || TypeOf(id) != kWineFolder) return 0;
+    WORD attributes = 0;
+    std::memcpy(&attributes, reinterpret_cast<const BYTE*>(id) + kAttributesAt, sizeof attributes);
+    return attributes;
+}
+
 WineNameCompare::WineNameCompare(IShellFolder* folder) {
     if (!folder || !RunningOnWine()) return;
     ComPtr<IPersist> persist;

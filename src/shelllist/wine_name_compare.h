@@ -57,6 +57,9 @@ private:
 // The ANSI name an identifier of a file in Wine's layout (type PT_VALUE) carries, as
 // shell32 reads it from any folder's item; null for every other identifier.
 const char* WineFileAnsiName(PCUITEMID_CHILD id);
+// The file attributes an identifier of a folder in Wine's layout (type PT_FOLDER) carries;
+// zero for every other identifier, and where it carries none.
+WORD WineFolderFileAttributes(PCUITEMID_CHILD id);
 
 // Sorts `order` (positions in items) by the folder's comparison by name, as a stable sort
 // with CompareIDs would, the items Wine's layout knows in parts of at least `perPart` side
