@@ -139,7 +139,7 @@ bool WineIconRows::Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row) {
                 dc, at, RowIconKey(row.iImage, row.state, selected, listFocused_, listBackground_)))
             return false;
     }
-    DrawRowText(dc, row.pszText, label, kLabelFlags);
+    DrawRowText(dc, row.pszText, label, kLabelFlags, extents_);
     ++drawn;
     return true;
 }

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "shelllist/composed_icons.h"
+#include "shelllist/row_text.h"
 
 namespace bw {
 
@@ -56,6 +57,7 @@ private:
     std::unordered_map<std::wstring, LabelSize> labels_;
 
     ComposedIcons icons_;
+    TextExtents extents_;
 };
 
 // Tests compare the rows drawn here with the list view's own drawing: the switch, and how

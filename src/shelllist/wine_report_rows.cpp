@@ -157,7 +157,7 @@ bool WineReportRows::DrawMainColumn(const NMLVCUSTOMDRAW& draw, POINT origin, co
         label.left += kLabelPadding;
     }
     if (gridLines_) --label.bottom;
-    DrawRowText(dc_, text, label, kTextFlags);
+    DrawRowText(dc_, text, label, kTextFlags, extents_);
     return true;
 }
 
@@ -179,7 +179,7 @@ void WineReportRows::DrawOtherColumn(const NMLVCUSTOMDRAW& draw, int index, RECT
     if (justify == DT_LEFT) cell.left += kLabelPadding;
     if (justify == DT_RIGHT) cell.right -= kLabelPadding;
     if (gridLines_) --cell.bottom;
-    DrawRowText(dc_, text, cell, kTextFlags | justify);
+    DrawRowText(dc_, text, cell, kTextFlags | justify, extents_);
 }
 
 bool WineReportRows::DrawRow(const NMLVCUSTOMDRAW& draw, const AskRow& ask) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shelllist/composed_icons.h"
+#include "shelllist/row_text.h"
 
 namespace bw {
 
@@ -67,6 +68,7 @@ private:
     HDC measureDc_ = nullptr;
     HFONT font_ = nullptr;
     ComposedIcons icons_;
+    TextExtents extents_;
 };
 
 // Tests compare the rows drawn here with the list view's own drawing: the switch, and how

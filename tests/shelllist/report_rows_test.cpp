@@ -93,9 +93,12 @@ TEST_F(ReportRowsTest, TheRowsLookAsTheListViewDrawsThemInEveryState) {
 TEST_F(ReportRowsTest, NarrowAndScrolledColumnsAndPartPaintsLookTheSame) {
     Select({kFiles[2], L"Projects", kFiles[0]});
     SetFocus(List());
-    // The name's column narrower than its icon, the others wide enough to scroll.
+    // The name's column narrower than its icon, the sizes' and the dates' narrower than an
+    // ellipsis, the types' wide enough to scroll.
     ListView_SetColumnWidth(List(), 0, 12);
+    ListView_SetColumnWidth(List(), 1, 10);
     ListView_SetColumnWidth(List(), 2, 400);
+    ListView_SetColumnWidth(List(), 3, 10);
     ExpectSameRows("a name's column narrower than its icon");
     ListView_SetColumnWidth(List(), 0, 150);
     ListView_Scroll(List(), 60, 0);
