@@ -3,10 +3,10 @@
 //
 // Under Wine DrawText asks for the font's metrics, the DC's mapping and the line's extent
 // before it draws: a quarter of a details screen's paint. A text that fits its rectangle
-// on one line is measured as DrawText measures it (the line's extent, which the texts of
-// a list repeat from row to row and from paint to paint, so it is kept by text) and drawn
-// with the ExtTextOut DrawText then makes; any other text, and flags other than those
-// below, go to DrawText itself.
+// on one line, and a single line too wide that ends in an ellipsis, are measured as
+// DrawText measures them (the texts of a list repeat from row to row and from paint to
+// paint, so the results are kept) and drawn with the ExtTextOut DrawText then makes; any
+// other text, and flags other than those below, go to DrawText itself.
 #include <windows.h>
 
 #include <string>

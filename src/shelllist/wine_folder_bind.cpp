@@ -11,24 +11,9 @@ namespace bw {
 
 namespace {
 
-// CLSID_ShellFSFolder, CLSID_MyDocuments and CLSID_ShellDesktop: the folders whose
-// file-system children shell32 makes as CLSID_ShellFSFolder.
+// CLSID_ShellFSFolder: the folder shell32 makes for a file-system folder.
 constexpr CLSID kFileSystemFolder = {
     0xF3364BA0, 0x65B9, 0x11CE, {0xA9, 0xBA, 0x00, 0xAA, 0x00, 0x4A, 0xE8, 0x37}};
-constexpr CLSID kPersonalFolder = {
-    0x450D8FBA, 0xAD25, 0x11D0, {0x98, 0xA8, 0x08, 0x00, 0x36, 0x1B, 0x11, 0x03}};
-constexpr CLSID kDesktopFolder = {
-    0x00021400, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
-
-bool MakesFileSystemChildren(IShellFolder* folder) {
-    ComPtr<IPersist> persist;
-    CLSID kind{};
-    if (FAILED(folder->QueryInterface(IID_IPersist, persist.PutVoid())) || !persist ||
-        FAILED(persist->GetClassID(&kind)))
-        return false;
-    return IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kPersonalFolder) ||
-           IsEqualCLSID(kind, kDesktopFolder);
-}
 
 }  // namespace
 
@@ -47,7 +32,7 @@ ComPtr<IShellFolder> BindWineFileFolder(PCIDLIST_ABSOLUTE folder) {
     } catch (...) {
         return {};  // the shell's own bind says why
     }
-    if (!parent || !MakesFileSystemChildren(parent.Get())) return {};
+    if (!parent || !IsWineFileFolder(parent.Get())) return {};
 
     // The parent's path and the folder's name, as shell32 gives it to the new folder.
     PERSIST_FOLDER_TARGET_INFO target{};

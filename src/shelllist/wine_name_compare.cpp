@@ -143,16 +143,18 @@ WORD WineFolderFileAttributes(PCUITEMID_CHILD id) {
     return attributes;
 }
 
-WineNameCompare::WineNameCompare(IShellFolder* folder) {
-    if (!folder || !RunningOnWine()) return;
+bool IsWineFileFolder(IShellFolder* folder) {
+    if (!folder || !RunningOnWine()) return false;
     ComPtr<IPersist> persist;
     CLSID kind{};
     if (FAILED(folder->QueryInterface(IID_IPersist, persist.PutVoid())) || !persist ||
         FAILED(persist->GetClassID(&kind)))
-        return;
-    active_ = IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kPersonalFolder) ||
-              IsEqualCLSID(kind, kDesktopFolder);
+        return false;
+    return IsEqualCLSID(kind, kFileSystemFolder) || IsEqualCLSID(kind, kPersonalFolder) ||
+           IsEqualCLSID(kind, kDesktopFolder);
 }
+
+WineNameCompare::WineNameCompare(IShellFolder* folder) : active_(IsWineFileFolder(folder)) {}
 
 bool WineNameCompare::Knows(PCUITEMID_CHILD id) const { return active_ && NameOf(id); }
 

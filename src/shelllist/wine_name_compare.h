@@ -57,6 +57,10 @@ private:
 // The ANSI name an identifier of a file in Wine's layout (type PT_VALUE) carries, as
 // shell32 reads it from any folder's item; null for every other identifier.
 const char* WineFileAnsiName(PCUITEMID_CHILD id);
+// Wine's file-system folder, Personal (the same code under a class of its own) or the
+// Desktop: shell32's folders whose items are identifiers of Wine's file-system layout, and
+// whose file-system children it makes as file-system folders.
+bool IsWineFileFolder(IShellFolder* folder);
 // The file attributes an identifier of a folder in Wine's layout (type PT_FOLDER) carries;
 // zero for every other identifier, and where it carries none.
 WORD WineFolderFileAttributes(PCUITEMID_CHILD id);
