@@ -291,9 +291,12 @@ StepResult RunStep(const PROCESS_INFORMATION& process, HWND top, const std::wstr
         WaitFor(id, top, list, NowMs(), [](const Sight& sight) { return sight.rows >= 0; });
     } else if (kind == L"add" && parts.size() == 3) {
         const double delay = WatchDelayMs(process, list);
-        const double begin = NowMs();
+        // Timed from the moment the file exists: Wine first looks for the name in the whole
+        // directory, without regard to case (100 ms in a folder of 100,000 files), and that
+        // is this process's time, not the list's.
         HANDLE file =
             CreateFileW(parts[1].c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+        const double begin = NowMs();
         if (file == INVALID_HANDLE_VALUE) return result;
         CloseHandle(file);
         const double took = WaitFor(id, top, list, begin, RowsAre(parts[2], before.rows));
