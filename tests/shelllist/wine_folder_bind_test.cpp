@@ -135,7 +135,9 @@ TEST_F(WineFolderBindTest, LeavesEveryOtherFolderToTheShell) {
     ASSERT_TRUE(SetFileAttributesW(kept.c_str(), FILE_ATTRIBUTE_READONLY));
     const auto keptId = bw::ParseShellPath(kept).value();
     const bool marked = (GetFileAttributesW(kept.c_str()) & FILE_ATTRIBUTE_READONLY) != 0;
-    if (marked) EXPECT_FALSE(bw::BindWineFileFolder(keptId.Get())) << "a read-only folder";
+    if (marked) {
+        EXPECT_FALSE(bw::BindWineFileFolder(keptId.Get())) << "a read-only folder";
+    }
     EXPECT_TRUE(bw::BindFolder(keptId.Get())) << "the shell binds it";
     SetFileAttributesW(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
