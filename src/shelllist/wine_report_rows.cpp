@@ -31,10 +31,6 @@ void SetWineReportRowsEnabled(bool on) { enabled = on; }
 
 long WineReportRowsDrawn() { return drawn; }
 
-WineReportRows::~WineReportRows() {
-    if (measureDc_) DeleteDC(measureDc_);
-}
-
 bool WineReportRows::Begin(HWND list, HDC dc) {
     if (!enabled || !RunningOnWine() || !dc) return false;
     const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
@@ -75,11 +71,6 @@ bool WineReportRows::Begin(HWND list, HDC dc) {
     const int region = GetClipBox(dc, &clip_);
     if (region == ERROR || region == NULLREGION) return false;
     complexClip_ = region == COMPLEXREGION;
-    if (!measureDc_ && !(measureDc_ = CreateCompatibleDC(nullptr))) return false;
-    if (font != font_) {
-        SelectObject(measureDc_, font);
-        font_ = font;
-    }
     dc_ = dc;
     gridLines_ = (extended & LVS_EX_GRIDLINES) != 0;
     listBackground_ = background;
@@ -101,18 +92,17 @@ bool WineReportRows::Shown(const Column& column, POINT origin, int rowHeight) co
 }
 
 // The first column's text as the list view measures it for the selection's width
-// (LISTVIEW_GetItemMetrics): the single line as drawn in the row's width less the padding.
+// (LISTVIEW_GetItemMetrics): the single line as drawn in the row's width less the padding,
+// in the list's font, which the paint's DC holds.
 int WineReportRows::MeasureMain(const wchar_t* text, int itemWidth) {
     const int length = lstrlenW(text);
     const int room = itemWidth - kTrailingLabelPadding;
     SIZE extent{};
-    int fit = 0;
-    if (length > 0 && !wcspbrk(text, L"\r\n\t") &&
-        GetTextExtentExPointW(measureDc_, text, length, room, &fit, nullptr, &extent) &&
-        fit == length)
+    if (length > 0 && !wcspbrk(text, L"\r\n\t") && extents_.Of(dc_, text, length, extent) &&
+        extent.cx <= room)
         return extent.cx;
     RECT measured{0, 0, room, 0};
-    DrawTextW(measureDc_, text, -1, &measured, kTextFlags | DT_CALCRECT);
+    DrawTextW(dc_, text, -1, &measured, kTextFlags | DT_CALCRECT);
     return measured.right - measured.left;
 }
 

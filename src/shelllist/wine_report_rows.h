@@ -27,11 +27,6 @@ public:
     // first column its icon and state.
     using AskRow = std::function<void(LVITEMW&)>;
 
-    WineReportRows() = default;
-    ~WineReportRows();
-    WineReportRows(const WineReportRows&) = delete;
-    WineReportRows& operator=(const WineReportRows&) = delete;
-
     // At a paint's CDDS_PREPAINT: whether this paint's rows are to be offered
     // (CDRF_NOTIFYITEMDRAW).
     bool Begin(HWND list, HDC dc);
@@ -65,8 +60,6 @@ private:
     bool listFocused_ = false;
     bool showSelectionAlways_ = false;
 
-    HDC measureDc_ = nullptr;
-    HFONT font_ = nullptr;
     ComposedIcons icons_;
     TextExtents extents_;
 };
