@@ -8,60 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "shell_list_fixture.h"
 #include "shelllist/wine_report_rows.h"
-#include "winbase/wine.h"
-#include "winmain/window_pixels.h"
+#include "wine_rows_fixture.h"
 
 namespace bwtest {
 namespace {
 
-class ReportRowsTest : public ShellListTest {
+class ReportRowsTest : public WineRowsTest {
 protected:
     void SetUp() override {
         ShellListTest::SetUp();
-        if (!bw::RunningOnWine()) GTEST_SKIP() << "the rows are drawn by the list view itself";
-        for (const wchar_t* name : kFiles) MakeFile(At(name), 1500);
-        MakeFile(At(L"empty.txt"));
-        CreateDirectoryW(At(L"Projects").c_str(), nullptr);
-        MakeShortcut(At(L"Report link.lnk"), At(L"a.txt"));
-        const std::wstring hidden = At(L"hidden.txt");
-        MakeFile(hidden);
-        SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN);
-        list.SetViewStyle(bw::vsReport);
-        ShowRoot();
+        ShowRows(bw::vsReport, bw::SetWineReportRowsEnabled, bw::WineReportRowsDrawn);
     }
-    void TearDown() override {
-        bw::SetWineReportRowsEnabled(true);
-        ShellListTest::TearDown();
-    }
-
-    // The list repainted where `region` says (all of it without one), as shown.
-    std::vector<DWORD> Repainted(HRGN region = nullptr) {
-        HWND view = List();
-        RedrawWindow(view, nullptr, region, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        PumpUntil([&] { return !GetUpdateRect(view, nullptr, FALSE); });
-        return WindowPixels(view);
-    }
-
-    // The same paint by both: drawn here, then by the list view alone.
-    void ExpectSameRows(const char* what) {
-        bw::SetWineReportRowsEnabled(true);
-        const long before = bw::WineReportRowsDrawn();
-        const auto ours = Repainted();
-        EXPECT_GT(bw::WineReportRowsDrawn(), before) << what << ": no row was drawn by the list";
-        bw::SetWineReportRowsEnabled(false);
-        EXPECT_TRUE(Repainted() == ours) << what << ": the rows differ from the list view's";
-    }
-
-    static constexpr const wchar_t* kFiles[] = {
-        L"a.txt",
-        L"Quarterly report for the northern region and the islands 2026.txt",
-        L"averyveryverylongnamewithoutanyspacesatallfromstarttoend.dat",
-        L"R&D notes.txt",
-        L"\u00dcn\u00efc\u00f6d\u00e9 \u540d\u524d.txt",
-        L"two  spaces  .log",
-    };
 };
 
 TEST_F(ReportRowsTest, TheRowsLookAsTheListViewDrawsThemInEveryState) {
@@ -111,14 +69,7 @@ TEST_F(ReportRowsTest, NarrowAndScrolledColumnsAndPartPaintsLookTheSame) {
     HRGN pieces = CreateRectRgn(client.left, 30, middle - 40, 70);
     HRGN other = CreateRectRgn(middle + 10, 50, client.right, 90);
     CombineRgn(pieces, pieces, other, RGN_OR);
-    bw::SetWineReportRowsEnabled(true);
-    Repainted();
-    const long before = bw::WineReportRowsDrawn();
-    const auto ours = Repainted(pieces);
-    EXPECT_GT(bw::WineReportRowsDrawn(), before) << "no row of the pieces was drawn by the list";
-    bw::SetWineReportRowsEnabled(false);
-    Repainted();
-    EXPECT_TRUE(Repainted(pieces) == ours) << "a paint of two pieces differs";
+    ExpectSameRows("a paint of two pieces", pieces);
     DeleteObject(other);
     DeleteObject(pieces);
 }

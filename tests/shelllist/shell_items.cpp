@@ -19,6 +19,20 @@ bw::ComPtr<IShellFolder> BindShellFolder(const std::wstring& path) {
     return folder;
 }
 
+bw::ComPtr<IShellFolder> BindSpecialFolder(int csidl) {
+    bw::ComPtr<IShellFolder> desktop;
+    EXPECT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
+    PIDLIST_ABSOLUTE location = nullptr;
+    EXPECT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, csidl, &location));
+    bw::ComPtr<IShellFolder> folder;
+    if (desktop && location) {
+        EXPECT_HRESULT_SUCCEEDED(
+            desktop->BindToObject(location, nullptr, IID_IShellFolder, folder.PutVoid()));
+    }
+    CoTaskMemFree(location);
+    return folder;
+}
+
 std::vector<bw::ChildIdList> ListedItems(IShellFolder* folder) {
     std::vector<bw::ChildIdList> items;
     bw::ComPtr<IEnumIDList> walk;

@@ -92,15 +92,12 @@ TEST_F(WineFolderBindTest, MakesTheFolderTheShellMakesWhereverItIs) {
     for (const std::wstring& path : {Root(), At(L"outer"), At(L"outer\\inner"), onDesktop})
         folders.push_back(bw::ParseShellPath(path).value());
     // Personal's own items, as its list shows them.
-    PIDLIST_ABSOLUTE personalId = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &personalId));
-    bw::ComPtr<IShellFolder> personalFolder;
-    ASSERT_HRESULT_SUCCEEDED(
-        desktop->BindToObject(personalId, nullptr, IID_IShellFolder, personalFolder.PutVoid()));
+    const auto personalId = bw::SpecialFolderIdList(CSIDL_PERSONAL).value();
+    auto personalFolder = BindSpecialFolder(CSIDL_PERSONAL);
+    ASSERT_TRUE(personalFolder);
     for (const auto& item : ListedItems(personalFolder.Get()))
         if (Parsing(personalFolder.Get(), item.Get(), SHGDN_INFOLDER) == L"bw_bind")
-            folders.push_back(bw::IdListAppend(personalId, item.Get()));
-    CoTaskMemFree(personalId);
+            folders.push_back(bw::IdListAppend(personalId.Get(), item.Get()));
     ASSERT_EQ(folders.size(), 5u) << "the folder inside Personal is listed";
     // The Desktop's own items are listed as the Desktop's.
     for (const auto& item : ListedItems(desktop.Get()))

@@ -145,12 +145,8 @@ TEST_F(WineNameCompareTest, ReadsTheParsingNamesWinesFoldersGive) {
     const std::size_t onDesktop = ExpectSameNames(top.Get());
     EXPECT_GE(onDesktop, 1u) << "the Desktop's files";
     EXPECT_LT(onDesktop, ListedItems(top.Get()).size()) << "not the Desktop's own items";
-    PIDLIST_ABSOLUTE drives = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &drives));
-    bw::ComPtr<IShellFolder> computer;
-    ASSERT_HRESULT_SUCCEEDED(
-        top->BindToObject(drives, nullptr, IID_IShellFolder, computer.PutVoid()));
-    CoTaskMemFree(drives);
+    auto computer = BindSpecialFolder(CSIDL_DRIVES);
+    ASSERT_TRUE(computer);
     EXPECT_EQ(ExpectSameNames(computer.Get()), 0u) << "My Computer is no file-system folder";
     DeleteFileW((DesktopDirectory() + L"\\a on desktop.txt").c_str());
 }
@@ -192,14 +188,8 @@ TEST_F(WineNameCompareTest, AnswersForPersonalAsForTheFileSystemFolder) {
     SetFileAttributesW((personal + L"\\hidden.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
     MakeDir(personal + L"\\Adir");
 
-    PIDLIST_ABSOLUTE location = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_PERSONAL, &location));
-    bw::ComPtr<IShellFolder> desktop;
-    ASSERT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
-    bw::ComPtr<IShellFolder> folder;
-    ASSERT_HRESULT_SUCCEEDED(
-        desktop->BindToObject(location, nullptr, IID_IShellFolder, folder.PutVoid()));
-    CoTaskMemFree(location);
+    auto folder = BindSpecialFolder(CSIDL_PERSONAL);
+    ASSERT_TRUE(folder);
     bw::ComPtr<IPersist> persist;
     CLSID kind{};
     ASSERT_HRESULT_SUCCEEDED(folder->QueryInterface(IID_IPersist, persist.PutVoid()));
@@ -308,14 +298,8 @@ TEST_F(WineNameCompareTest, ComparesTextInAsciiAsItsSortKeys) {
 
 TEST_F(WineNameCompareTest, LeavesEveryOtherFolderToItself) {
     // My Computer is Wine's folder too, but not one whose comparison this makes.
-    PIDLIST_ABSOLUTE computer = nullptr;
-    ASSERT_HRESULT_SUCCEEDED(SHGetSpecialFolderLocation(nullptr, CSIDL_DRIVES, &computer));
-    bw::ComPtr<IShellFolder> desktop;
-    ASSERT_HRESULT_SUCCEEDED(SHGetDesktopFolder(desktop.Put()));
-    bw::ComPtr<IShellFolder> drives;
-    ASSERT_HRESULT_SUCCEEDED(
-        desktop->BindToObject(computer, nullptr, IID_IShellFolder, drives.PutVoid()));
-    CoTaskMemFree(computer);
+    auto drives = BindSpecialFolder(CSIDL_DRIVES);
+    ASSERT_TRUE(drives);
     const auto items = ListedItems(drives.Get());
     ASSERT_FALSE(items.empty());
     const bw::WineNameCompare compare(drives.Get());
