@@ -9,7 +9,6 @@
 
 #include "core/errors.h"
 #include "core/key_hash.h"
-#include "core/shell_key_diff.h"
 #include "core/shell_run_sort.h"
 #include "shelllist/com_ptr.h"
 #include "shelllist/name_order.h"
@@ -29,9 +28,6 @@ constexpr std::size_t kCommitStep = 256 * 1024;
 // A listing's identifier lists are copied in parts of at least this many, side by side:
 // unpacked and copied, one costs about a third of a microsecond.
 constexpr std::size_t kCopiesPerPart = 8192;
-// A refresh hashes the identifier lists, listed and found, in parts of at least this many:
-// one takes about 75 ns.
-constexpr std::size_t kHashesPerPart = 16384;
 
 }  // namespace
 
@@ -90,6 +86,44 @@ void IdPool::Clear() {
     regions_.clear();
     regions_.shrink_to_fit();
     committed_ = used_ = 0;
+}
+
+std::vector<std::size_t> IdPool::OrderOf(const std::vector<ShellItem>& items) const {
+    std::vector<std::size_t> order(items.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    // A copy's place: its region's number and its offset there. A 32-bit process has room
+    // for fewer than 4,096 regions of 1 MB, so a place fits 32 bits.
+    constexpr std::uint32_t kElsewhere = 0xFFFFFFFFu;
+    if (regions_.empty() || regions_.size() >= 4095) return order;
+    std::vector<std::pair<const BYTE*, std::uint32_t>> byAddress;
+    byAddress.reserve(regions_.size());
+    for (std::size_t r = 0; r < regions_.size(); ++r)
+        byAddress.emplace_back(regions_[r], static_cast<std::uint32_t>(r));
+    std::sort(byAddress.begin(), byAddress.end());
+    std::vector<std::uint32_t> places(items.size());
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const auto* at = reinterpret_cast<const BYTE*>(items[k].id);
+        auto region = std::upper_bound(
+            byAddress.begin(), byAddress.end(), at,
+            [](const BYTE* address, const auto& entry) { return address < entry.first; });
+        places[k] = kElsewhere;
+        if (region == byAddress.begin()) continue;
+        --region;
+        const auto offset = static_cast<std::size_t>(at - region->first);
+        if (offset < kRegionSize)
+            places[k] = region->second * static_cast<std::uint32_t>(kRegionSize) +
+                        static_cast<std::uint32_t>(offset);
+    }
+    // Sorted by place in three passes of 11 bits, each keeping the order of equal digits.
+    std::vector<std::size_t> sorted(items.size());
+    for (int shift = 0; shift < 33; shift += 11) {
+        std::vector<std::size_t> starts(2049, 0);
+        for (std::size_t k : order) ++starts[((places[k] >> shift) & 2047u) + 1];
+        for (std::size_t d = 1; d < starts.size(); ++d) starts[d] += starts[d - 1];
+        for (std::size_t k : order) sorted[starts[(places[k] >> shift) & 2047u]++] = k;
+        order.swap(sorted);
+    }
+    return order;
 }
 
 std::wstring ItemKey(IShellFolder* folder, PCUITEMID_CHILD id) {
@@ -300,130 +334,6 @@ std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* 
             items[i].nameRank = static_cast<std::uint32_t>(descending ? n - 1 - i : i);
     }
     return order;
-}
-
-namespace {
-
-// An item's key as the refresh compares it: by hash first, then the identifier, and only
-// where the identifier changed (a file written since, say) by the name itself.
-struct RefreshKey {
-    std::uint32_t hash;
-    PCUITEMID_CHILD id;
-    std::wstring_view name;  // known for a fresh item only
-    bool named;
-    IShellFolder* folder;
-
-    std::wstring Name() const {
-        return named ? std::wstring(name)
-                     : DisplayNameOf(folder, id, SHGDN_INFOLDER | SHGDN_FORPARSING);
-    }
-    bool operator==(const RefreshKey& other) const {
-        if (hash != other.hash) return false;
-        const UINT size = ILGetSize(id);
-        if (size == ILGetSize(other.id) && std::memcmp(id, other.id, size) == 0) return true;
-        if (named && other.named) return name == other.name;
-        return Name() == other.Name();
-    }
-};
-
-struct RefreshKeyHash {
-    std::size_t operator()(const RefreshKey& key) const { return key.hash; }
-};
-
-// An identifier list compared byte for byte.
-struct SameId {
-    std::uint32_t hash;
-    PCUITEMID_CHILD id;
-    UINT size;
-
-    static SameId Of(PCUITEMID_CHILD id) {
-        const UINT size = ILGetSize(id);
-        return {HashBytes(reinterpret_cast<const unsigned char*>(id), size), id, size};
-    }
-    bool operator==(const SameId& other) const {
-        return hash == other.hash && size == other.size && std::memcmp(id, other.id, size) == 0;
-    }
-};
-
-struct SameIdHash {
-    std::size_t operator()(const SameId& key) const { return key.hash; }
-};
-
-}  // namespace
-
-std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
-                                      Enumeration latest, IShellFolder* folder) {
-    std::vector<ShellItem>& found = latest.items;
-    const bool named = latest.keys.size() == found.size();
-    // First the items whose identifier list is the listed one byte for byte: the same item
-    // under the same name, with no name to ask.
-    KeyDiff diff;
-    {
-        // Hashed in parts side by side: each list's identifiers lie in memory of their own.
-        std::vector<SameId> listedSame(listed.size()), foundSame(found.size());
-        const std::size_t parts = PartCount(listed.size() + found.size(), kHashesPerPart);
-        RunParts(parts, [&](std::size_t part) {
-            auto hash = [&](const std::vector<ShellItem>& items, std::vector<SameId>& into) {
-                const std::size_t from = items.size() * part / parts;
-                const std::size_t to = items.size() * (part + 1) / parts;
-                for (std::size_t i = from; i < to; ++i) into[i] = SameId::Of(items[i].id);
-            };
-            hash(listed, listedSame);
-            hash(found, foundSame);
-        });
-        diff = DiffKeys<SameId, SameIdHash>(listedSame, foundSame);
-    }
-    // Then the rest by their keys.
-    std::vector<std::size_t> restListed, restFound = std::move(diff.added);
-    for (std::size_t i = 0; i < listed.size(); ++i)
-        if (diff.matchOfListed[i] == KeyDiff::kGone) restListed.push_back(i);
-    KeyBlock asked;
-    if (!named) {
-        for (std::size_t j : restFound) {
-            asked.Add(ItemKey(folder, found[j]));
-            found[j].keyHash = KeyHashOf(asked[asked.size() - 1]);
-        }
-    }
-    std::vector<RefreshKey> listedKeys, foundKeys;
-    listedKeys.reserve(restListed.size());
-    foundKeys.reserve(restFound.size());
-    for (std::size_t i : restListed)
-        listedKeys.push_back({listed[i].keyHash, listed[i].id, {}, false, folder});
-    for (std::size_t k = 0; k < restFound.size(); ++k) {
-        const std::size_t j = restFound[k];
-        foundKeys.push_back(
-            {found[j].keyHash, found[j].id, named ? latest.keys[j] : asked[k], true, folder});
-    }
-    const KeyDiff byKey = DiffKeys<RefreshKey, RefreshKeyHash>(listedKeys, foundKeys);
-    for (std::size_t k = 0; k < restListed.size(); ++k)
-        if (byKey.matchOfListed[k] != KeyDiff::kGone)
-            diff.matchOfListed[restListed[k]] = restFound[byKey.matchOfListed[k]];
-    diff.added.clear();
-    for (std::size_t k : byKey.added) diff.added.push_back(restFound[k]);
-    listedKeys = {};
-    foundKeys = {};
-    asked.clear();
-    latest.keys.clear();
-
-    std::vector<std::size_t> newPosition(listed.size(), KeyDiff::kGone);
-    std::vector<ShellItem> merged;
-    merged.reserve(listed.size() + diff.added.size());
-    for (std::size_t i = 0; i < listed.size(); ++i) {
-        const std::size_t match = diff.matchOfListed[i];
-        if (match == KeyDiff::kGone) continue;
-        ShellItem& item = listed[i];
-        ShellItem& fresh = found[match];
-        if (fresh.attributes != item.attributes) item.ForgetLook();
-        item.ForgetCells();  // sizes and dates may have changed
-        item.id = fresh.id;
-        item.attributes = fresh.attributes;
-        newPosition[i] = merged.size();
-        merged.push_back(std::move(item));
-    }
-    for (std::size_t j : diff.added) merged.push_back(std::move(found[j]));
-    listed = std::move(merged);
-    listedIds = std::move(latest.ids);
-    return newPosition;
 }
 
 }  // namespace bw

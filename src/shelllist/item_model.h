@@ -30,6 +30,8 @@ struct ShownLook {
     std::vector<std::optional<std::wstring>> cells;  // details columns after the name
 };
 
+struct ShellItem;
+
 // Copies of identifier lists packed one after another in regions of reserved address
 // space, committed page by page as they fill: a listing of 100,000 items holds its
 // identifiers in a dozen regions instead of 100,000 heap blocks, with no block header
@@ -47,6 +49,10 @@ public:
     // would have gone.
     void Append(IdPool&& other);
     void Clear();
+    // The positions of `items` in the order their identifier lists were copied here (for a
+    // listing, the order the folder gave them in); those whose lists lie elsewhere follow,
+    // in their order.
+    std::vector<std::size_t> OrderOf(const std::vector<ShellItem>& items) const;
 
 private:
     std::vector<BYTE*> regions_;
@@ -182,10 +188,9 @@ void RankByName(std::vector<ShellItem>& items, IShellFolder* folder,
 // new ones appended at the end, unsorted. Items pair by the same identifier list, or else
 // by their exact key (`folder` is asked for the keys the listing lacks of the items not
 // paired so, and for a listed item's key where its hash matches but its identifier
-// changed). Kept items
-// take the fresh identifier. Returns, for each old position, the new one (or
-// KeyDiff::kGone). Afterwards every listed item's identifier is in `listedIds`, which took
-// over the new listing's pool: what `listedIds` held before is gone.
+// changed). Kept items take the fresh identifier. Returns, for each old position, the new
+// one (or KeyDiff::kGone). Afterwards every listed item's identifier is in `listedIds`,
+// which took over the new listing's pool: what `listedIds` held before is gone.
 std::vector<std::size_t> MergeRefresh(std::vector<ShellItem>& listed, IdPool& listedIds,
                                       Enumeration found, IShellFolder* folder);
 

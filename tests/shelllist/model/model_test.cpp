@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -222,6 +224,73 @@ TEST(Model, ARefreshAsksOnlyTheNamesOfChangedItems) {
     EXPECT_EQ(items.back().keyHash, bw::KeyHashOf(L"new"));
     for (std::size_t i = 0; i < items.size(); ++i)
         EXPECT_TRUE(MakeFakeIdMatches(folder.Items()[i], items[i].id)) << i;
+}
+
+// A refresh pairs the items by what they are, whatever order they are listed in (here
+// sorted, against the order the folder gives) and whatever order the folder now gives:
+// the same one, one more or fewer, one written anew, or all of them the other way round.
+// Enough items for their identifiers to fill several regions of the pool.
+TEST(Model, ARefreshPairsTheItemsWhateverOrderTheyComeIn) {
+    struct Case {
+        const char* what;
+        void (*change)(FakeFolder&);
+    };
+    const Case cases[] = {
+        {"unchanged", [](FakeFolder&) {}},
+        {"one added in the middle",
+         [](FakeFolder& f) {
+             f.Add(L"new");
+             std::rotate(f.Items().begin() + 9000, f.Items().end() - 1, f.Items().end());
+         }},
+        {"one gone", [](FakeFolder& f) { f.Remove(L"item-12345-of-the-refresh-test"); }},
+        {"one written anew", [](FakeFolder& f) { f.Renew(L"item-00007-of-the-refresh-test"); }},
+        {"one renamed",
+         [](FakeFolder& f) {
+             f.Rename(L"item-20000-of-the-refresh-test", L"renamed");
+         }},
+        {"the other way round",
+         [](FakeFolder& f) { std::reverse(f.Items().begin(), f.Items().end()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeFolder folder;
+        for (int i = 0; i < 30000; ++i) {
+            wchar_t name[64];
+            swprintf(name, 64, L"item-%05d-of-the-refresh-test", i);
+            folder.Add(name);
+        }
+        auto listed = List(folder);
+        bw::IdPool ids = std::move(listed.ids);
+        std::vector<bw::ShellItem> items = std::move(listed.items);
+        bw::SortItems(items, &folder, 0, true, true, &listed.keys);
+        const std::vector<std::wstring> before = NamesOf(items);
+        c.change(folder);
+
+        // What the merge must give, worked out by name: the listed items still there keep
+        // their order, the new ones follow in the order found.
+        std::map<std::wstring, const FakeFolder::Item*> now;
+        for (const auto& it : folder.Items()) now[it.name] = &it;
+        const std::set<std::wstring> listedNames(before.begin(), before.end());
+        std::vector<std::wstring> expected;
+        std::vector<std::size_t> expectedPlace(before.size(), bw::KeyDiff::kGone);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            if (!now.count(before[i])) continue;
+            expectedPlace[i] = expected.size();
+            expected.push_back(before[i]);
+        }
+        for (const auto& it : folder.Items())
+            if (!listedNames.count(it.name)) expected.push_back(it.name);
+
+        const auto oldToNew = bw::MergeRefresh(items, ids, List(folder), &folder);
+        EXPECT_EQ(oldToNew, expectedPlace);
+        EXPECT_EQ(NamesOf(items), expected);
+        std::size_t stale = 0;
+        for (const auto& item : items) {
+            const auto it = now.find(FakeFolder::NameOf(item.id));
+            if (it == now.end() || !MakeFakeIdMatches(*it->second, item.id)) ++stale;
+        }
+        EXPECT_EQ(stale, 0u) << "items left with an identifier of the old listing";
+    }
 }
 
 // The filter searches the real directory, and applies to the folder's items by file name.
