@@ -36,6 +36,27 @@ TEST(ZeroPack, EveryStringComesBackAsItWentInWithinItsRoom) {
     }
 }
 
+// Every pattern of zero and non-zero bytes a group can have, whole and cut short, each
+// beside a group of another kind.
+TEST(ZeroPack, EveryPatternOfAGroupComesBack) {
+    for (unsigned marks = 0; marks < 256; ++marks) {
+        std::vector<unsigned char> in;
+        for (unsigned k = 0; k < 8; ++k)
+            in.push_back((marks >> k) & 1u ? static_cast<unsigned char>(0x80 + k * 15 + 1) : 0);
+        in.insert(in.end(), {'x', 0, 'y', 0, 'z', 0, '.', 0});
+        for (std::size_t size : {in.size(), std::size_t{8}, std::size_t{5}, in.size() - 3}) {
+            const std::vector<unsigned char> part(in.begin(), in.begin() + size);
+            std::vector<unsigned char> packed(ZeroPackRoom(size) + 1, 0xAB);
+            unsigned char* end = ZeroPack(part.data(), size, packed.data());
+            EXPECT_EQ(packed.back(), 0xAB) << "wrote beyond its room, marks " << marks;
+            std::vector<unsigned char> out(size, 0xCD);
+            EXPECT_EQ(ZeroUnpack(packed.data(), size, out.data()), end) << "marks " << marks;
+            EXPECT_EQ(out, part) << "marks " << marks << ", size " << size;
+            EXPECT_EQ(packed[0], size >= 8 ? marks : (marks & ((1u << size) - 1)));
+        }
+    }
+}
+
 TEST(ZeroPack, ZerosTakeNoRoomOfTheirOwn) {
     const std::vector<unsigned char> name = Bytes(std::string("N\0o\0t\0e\0s\0\0\0", 12));
     std::vector<unsigned char> packed(ZeroPackRoom(name.size()));
