@@ -159,7 +159,8 @@ std::vector<std::size_t> FreshNameOrder(const std::vector<ShellItem>& items, con
 
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem, bool nameOrder, bool withKeys,
-                            const std::function<void(std::size_t)>& counted) {
+                            const std::function<void(std::size_t)>& counted,
+                            const std::function<void(std::size_t)>& walked) {
     Enumeration result;
     PackedIds found;
     // Wine's own folders' items carry what their attributes are made from.
@@ -205,6 +206,7 @@ Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& f
             if (hr != S_OK || fetched == 0) break;
         }
     }
+    if (walked) walked(found.size());
     // The enumerator is gone. The names are asked for and ordered while the identifier
     // lists are still packed; the listing is kept as long as the folder is shown, so it
     // gets no room to spare.

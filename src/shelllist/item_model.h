@@ -159,11 +159,13 @@ struct Enumeration {
 // `withKeys` the names are not asked (no keys, no hashes) unless the filter needs them:
 // for MergeRefresh, which asks only those it needs. `counted`, where given, is called once
 // on this thread with the number of items kept, as soon as the walk is over: while the
-// names are read on other threads, where they are. Raises bw::Abort when the enumeration
-// cannot start.
+// names are read on other threads, where they are. `walked`, where given, is called on
+// this thread with the number of items kept as soon as the enumerator is gone, before the
+// listing takes the rest of its room. Raises bw::Abort when the enumeration cannot start.
 Enumeration EnumerateFolder(IShellFolder* folder, HWND owner, const FilterSet& filter,
                             bool nonFileSystem, bool nameOrder = false, bool withKeys = true,
-                            const std::function<void(std::size_t)>& counted = {});
+                            const std::function<void(std::size_t)>& counted = {},
+                            const std::function<void(std::size_t)>& walked = {});
 
 // Puts the items in a new order: order[i] is the position of the item that goes to i.
 void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order);

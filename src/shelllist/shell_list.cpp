@@ -25,6 +25,9 @@ namespace bw {
 
 namespace {
 
+// A listing this long takes several times the room of the paint's bitmap.
+constexpr std::size_t kLargeListing = 10000;
+
 class WaitCursor {
 public:
     WaitCursor() : old_(::SetCursor(LoadCursorW(nullptr, IDC_WAIT))) {}
@@ -67,7 +70,13 @@ Enumeration ReadFolder(IShellFolder* folder, HWND owner, const std::wstring& dir
                        bool withKeys = true, const std::function<void(std::size_t)>& counted = {}) {
     QuietDriveErrors quiet;
     const FilterSet filter(directory, filterText);
-    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys, counted);
+    // The paint's bitmap (the list's size) is kept from one paint to the next, but not
+    // beside a large listing, whose room it would add to the peak of memory.
+    auto walked = [](std::size_t count) {
+        if (count >= kLargeListing) ReleasePaintBuffer();
+    };
+    return EnumerateFolder(folder, owner, filter, nonFileSystem, nameOrder, withKeys, counted,
+                           walked);
 }
 
 }  // namespace
@@ -188,7 +197,6 @@ void TPTShellList::Fill() {
     s.ids.Clear();
     s.renamedIds.Clear();
     s.adapter.Clear();
-    ReleasePaintBuffer();  // kept through the listing, it would add to the peak of memory
     folder_.Reset();
     s.shownPath.clear();
 
