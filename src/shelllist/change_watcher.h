@@ -11,7 +11,7 @@ namespace bw {
 class ChangeWatcher {
 public:
     ChangeWatcher() = default;
-    ~ChangeWatcher() { Stop(); }
+    ~ChangeWatcher();
     ChangeWatcher(const ChangeWatcher&) = delete;
     ChangeWatcher& operator=(const ChangeWatcher&) = delete;
 
@@ -24,6 +24,10 @@ public:
 
 private:
     HANDLE stop_ = nullptr;
+    // Under Wine: set, the watch's thread closes its handle at once once the watch is over
+    // (see change_watcher.cpp); `lingering_` is that of the last watch that is over.
+    HANDLE closeNow_ = nullptr;
+    HANDLE lingering_ = nullptr;
     WPARAM generation_ = 0;
 };
 
