@@ -39,19 +39,15 @@ WineIconRows::~WineIconRows() {
 bool WineIconRows::Begin(HWND list, HDC dc) {
     if (!enabled || !RunningOnWine() || !dc) return false;
     const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
-    if ((style & LVS_TYPEMASK) != LVS_ICON || ListView_GetEditControl(list)) return false;
-    if (ListView_GetImageList(list, LVSIL_STATE)) return false;
-    const COLORREF background = ListView_GetBkColor(list);
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
-    if (background == CLR_NONE || !font || !DrawsIntoDib32(dc)) return false;
+    if ((style & LVS_TYPEMASK) != LVS_ICON || !ReadListLook(list, dc, look_)) return false;
     if (!icons_.Use(ListView_GetImageList(list, LVSIL_NORMAL))) return false;
 
     if (!measureDc_ && !(measureDc_ = CreateCompatibleDC(nullptr))) return false;
-    if (font != font_) {
-        SelectObject(measureDc_, font);
+    if (look_.font != font_) {
+        SelectObject(measureDc_, look_.font);
         TEXTMETRICW metrics{};
         if (!GetTextMetricsW(measureDc_, &metrics)) return false;
-        font_ = font;
+        font_ = look_.font;
         textHeight_ = metrics.tmHeight;
         ForgetLabels();
     }
@@ -61,9 +57,6 @@ bool WineIconRows::Begin(HWND list, HDC dc) {
         ForgetLabels();
         iconSize_ = iconSize;
     }
-    listBackground_ = background;
-    listFocused_ = GetFocus() == list;
-    showSelectionAlways_ = (style & LVS_SHOWSELALWAYS) != 0;
     return textHeight_ > 0;
 }
 
@@ -130,13 +123,13 @@ bool WineIconRows::Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row) {
 
     // The label's ground, the icon and the text, in the list view's order
     // (LISTVIEW_DrawItemPart).
-    UseRowColours(dc, ListRowColours(draw, true, listFocused_, showSelectionAlways_));
+    UseRowColours(dc, ListRowColours(draw, true, look_));
     if (draw.clrTextBk != CLR_NONE)
         ExtTextOutW(dc, label.left, label.top, ETO_OPAQUE, &label, nullptr, 0, nullptr);
     if (row.iImage >= 0) {
         const POINT at{box.left + (itemWidth - iconSize_.cx) / 2, box.top + kIconTopPadding};
         if (!icons_.Copy(
-                dc, at, RowIconKey(row.iImage, row.state, selected, listFocused_, listBackground_)))
+                dc, at, RowIconKey(row.iImage, row.state, selected, look_.focused, look_.background)))
             return false;
     }
     DrawRowText(dc, row.pszText, label, kLabelFlags, extents_);

@@ -17,6 +17,7 @@
 #include <unordered_map>
 
 #include "shelllist/composed_icons.h"
+#include "shelllist/row_colours.h"
 #include "shelllist/row_text.h"
 
 namespace bw {
@@ -45,9 +46,7 @@ private:
 
     // Set by Begin for the paint under way.
     SIZE iconSize_{};
-    COLORREF listBackground_ = CLR_NONE;
-    bool listFocused_ = false;
-    bool showSelectionAlways_ = false;
+    ListLook look_;
 
     // The labels' measures, for one font and row size.
     HDC measureDc_ = nullptr;

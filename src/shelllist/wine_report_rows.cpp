@@ -34,14 +34,10 @@ long WineReportRowsDrawn() { return drawn; }
 bool WineReportRows::Begin(HWND list, HDC dc) {
     if (!enabled || !RunningOnWine() || !dc) return false;
     const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
-    if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_OWNERDRAWFIXED) ||
-        ListView_GetEditControl(list) || ListView_GetImageList(list, LVSIL_STATE))
-        return false;
+    if ((style & LVS_TYPEMASK) != LVS_REPORT || (style & LVS_OWNERDRAWFIXED)) return false;
     const DWORD extended = ListView_GetExtendedListViewStyle(list);
     if (extended & (LVS_EX_FULLROWSELECT | LVS_EX_SUBITEMIMAGES | LVS_EX_CHECKBOXES)) return false;
-    const COLORREF background = ListView_GetBkColor(list);
-    auto* font = reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0));
-    if (background == CLR_NONE || !font || !DrawsIntoDib32(dc)) return false;
+    if (!ReadListLook(list, dc, look_)) return false;
     if (!icons_.Use(ListView_GetImageList(list, LVSIL_SMALL))) return false;
 
     // The columns by index, as the list view goes through them.
@@ -73,9 +69,6 @@ bool WineReportRows::Begin(HWND list, HDC dc) {
     complexClip_ = region == COMPLEXREGION;
     dc_ = dc;
     gridLines_ = (extended & LVS_EX_GRIDLINES) != 0;
-    listBackground_ = background;
-    listFocused_ = GetFocus() == list;
-    showSelectionAlways_ = (style & LVS_SHOWSELALWAYS) != 0;
     return true;
 }
 
@@ -134,13 +127,13 @@ bool WineReportRows::DrawMainColumn(const NMLVCUSTOMDRAW& draw, POINT origin, co
         ground.right = std::min<LONG>(label.left + width, label.right);
     }
 
-    UseRowColours(dc_, ListRowColours(draw, true, listFocused_, showSelectionAlways_));
+    UseRowColours(dc_, ListRowColours(draw, true, look_));
     if (draw.clrTextBk != CLR_NONE)
         ExtTextOutW(dc_, ground.left, ground.top, ETO_OPAQUE, &ground, nullptr, 0, nullptr);
     if (row.iImage >= 0) {
         if (!icons_.Copy(
                 dc_, POINT{iconLeft, box.top},
-                RowIconKey(row.iImage, row.state, selected, listFocused_, listBackground_)))
+                RowIconKey(row.iImage, row.state, selected, look_.focused, look_.background)))
             return false;
         label.left += kImagePadding;
     } else {
@@ -162,7 +155,7 @@ void WineReportRows::DrawOtherColumn(const NMLVCUSTOMDRAW& draw, int index, RECT
     row.cchTextMax = kTextRoom;
     ask(row);
     // The other columns keep the list's colours and have no icon.
-    UseRowColours(dc_, ListRowColours(draw, false, listFocused_, showSelectionAlways_));
+    UseRowColours(dc_, ListRowColours(draw, false, look_));
     if (draw.clrTextBk != CLR_NONE)
         ExtTextOutW(dc_, cell.left, cell.top, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
     const UINT justify = columns_[static_cast<std::size_t>(index)].justify;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shelllist/composed_icons.h"
+#include "shelllist/row_colours.h"
 #include "shelllist/row_text.h"
 
 namespace bw {
@@ -56,9 +57,7 @@ private:
     RECT clip_{};
     bool complexClip_ = false;
     bool gridLines_ = false;
-    COLORREF listBackground_ = CLR_NONE;
-    bool listFocused_ = false;
-    bool showSelectionAlways_ = false;
+    ListLook look_;
 
     ComposedIcons icons_;
     TextExtents extents_;
