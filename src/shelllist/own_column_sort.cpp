@@ -2,67 +2,138 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
-#include <numeric>
+#include <functional>
 #include <unordered_map>
 
 #include <shlwapi.h>
 
 #include "shelllist/item_find_data.h"
+#include "shelllist/run_parts.h"
 #include "shelllist/wine_name_compare.h"
 
 namespace bw {
 
 namespace {
 
+// A large listing's extensions are read in parts of at least this many items.
+constexpr std::size_t kTypesPerPart = 1000;
+
+// Set in place of an extension's number for an item that is not a file (a folder or one
+// of the shell's own items), and for a file whose name only the folder gives.
+constexpr std::uint32_t kNotAFile = 0xFFFFFFFF;
+constexpr std::uint32_t kNameAsked = 0xFFFFFFFE;
+
+// The distinct extensions of a part's files, each beside the first item that has it.
+struct PartExtensions {
+    std::vector<std::wstring> extensions;
+    std::vector<std::size_t> example;
+};
+
+std::wstring LowerExtensionOf(const std::wstring& name) {
+    std::wstring extension(PathFindExtensionW(name.c_str()));
+    CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
+    return extension;
+}
+
 // The few distinct type texts of the items, ranked once as the locale sorts them without
 // regard to case (texts that compare equal share a rank), so that items compare integers.
 // A file's type text follows from its extension alone, so each extension is looked up
-// once however many files have it.
+// once however many files have it. The extensions are read side by side in parts; the
+// shell is asked for the texts on this thread.
 std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShellFolder* folder,
                                      const KeyBlock* keys) {
-    std::vector<const std::wstring*> texts(items.size());
-    std::unordered_map<std::wstring, const std::wstring*> byExtension;
-    std::map<const std::wstring*, std::uint32_t> rankOf;
-    const bool keysKnown = keys && keys->size() == items.size();
+    const std::size_t n = items.size();
+    const bool keysKnown = keys && keys->size() == n;
     // Wine's own folders give the name their identifiers carry; it is read from them.
     const WineNameCompare wineNames(keysKnown ? nullptr : folder);
-    std::wstring name, extension;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        // Only a file's type depends on its name.
-        const ShellItem& item = items[i];
-        const bool named = (item.attributes & SFGAO_FILESYSTEM) && !item.IsFolder();
-        if (!named) {
-            texts[i] = &ItemLook::TypeText(item, std::wstring());
-        } else {
-            if (keysKnown)
-                name.assign((*keys)[i]);
-            else if (!wineNames.ParsingName(item.id, name))
-                name = ItemKey(folder, item);
-            extension.assign(PathFindExtensionW(name.c_str()));
-            CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
-            auto known = byExtension.find(extension);
-            if (known == byExtension.end())
-                known = byExtension.emplace(extension, &ItemLook::TypeText(item, name)).first;
-            texts[i] = known->second;
+    auto readName = [&](std::size_t i, std::wstring& name) {
+        if (!keysKnown) return wineNames.ParsingName(items[i].id, name);
+        name.assign((*keys)[i]);
+        return true;
+    };
+    const std::size_t parts = PartCount(n, kTypesPerPart);
+    auto partBegin = [&](std::size_t part) { return n * part / parts; };
+    // Each file's extension, numbered within its part.
+    std::vector<std::uint32_t> local(n);
+    std::vector<PartExtensions> found(parts);
+    RunParts(parts, [&](std::size_t part) {
+        PartExtensions& mine = found[part];
+        std::unordered_map<std::wstring, std::uint32_t> number;
+        std::wstring name;
+        for (std::size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
+            // Only a file's type depends on its name.
+            const ShellItem& item = items[i];
+            if (!(item.attributes & SFGAO_FILESYSTEM) || item.IsFolder()) {
+                local[i] = kNotAFile;
+            } else if (!readName(i, name)) {
+                local[i] = kNameAsked;
+            } else {
+                const auto [at, added] = number.try_emplace(
+                    LowerExtensionOf(name), static_cast<std::uint32_t>(mine.extensions.size()));
+                if (added) {
+                    mine.extensions.push_back(at->first);
+                    mine.example.push_back(i);
+                }
+                local[i] = at->second;
+            }
         }
-        if (rankOf.find(texts[i]) == rankOf.end()) rankOf.emplace(texts[i], 0);
+    });
+    std::unordered_map<std::wstring, const std::wstring*> byExtension;
+    auto typeOfFile = [&](const ShellItem& item, const std::wstring& name) {
+        const std::wstring extension = LowerExtensionOf(name);
+        auto known = byExtension.find(extension);
+        if (known == byExtension.end())
+            known = byExtension.emplace(extension, &ItemLook::TypeText(item, name)).first;
+        return known->second;
+    };
+    // A folder's text, and the shell's own items' text (by whether the item is in the file
+    // system).
+    const std::wstring* notAFile[2] = {};
+    std::vector<const std::wstring*> texts(n);
+    std::wstring name;
+    for (std::size_t part = 0; part < parts; ++part) {
+        std::vector<const std::wstring*> partTexts;
+        for (std::size_t k = 0; k < found[part].extensions.size(); ++k) {
+            const std::size_t example = found[part].example[k];
+            readName(example, name);
+            partTexts.push_back(typeOfFile(items[example], name));
+        }
+        for (std::size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
+            const ShellItem& item = items[i];
+            if (local[i] == kNotAFile) {
+                const std::wstring*& text = notAFile[(item.attributes & SFGAO_FILESYSTEM) ? 1 : 0];
+                if (!text) text = &ItemLook::TypeText(item, std::wstring());
+                texts[i] = text;
+            } else if (local[i] == kNameAsked) {
+                texts[i] = typeOfFile(item, ItemKey(folder, item));
+            } else {
+                texts[i] = partTexts[local[i]];
+            }
+        }
     }
     std::vector<const std::wstring*> distinct;
-    for (const auto& entry : rankOf) distinct.push_back(entry.first);
+    for (const auto& entry : byExtension) distinct.push_back(entry.second);
+    for (const std::wstring* text : notAFile)
+        if (text) distinct.push_back(text);
+    std::sort(distinct.begin(), distinct.end(), std::less<>());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     auto compare = [](const std::wstring* a, const std::wstring* b) {
         return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a->c_str(),
                               static_cast<int>(a->size()), b->c_str(), static_cast<int>(b->size()));
     };
     std::stable_sort(distinct.begin(), distinct.end(),
                      [&](auto a, auto b) { return compare(a, b) == CSTR_LESS_THAN; });
+    std::unordered_map<const std::wstring*, std::uint32_t> rankOf;
     std::uint32_t rank = 0;
     for (std::size_t k = 0; k < distinct.size(); ++k) {
         if (k > 0 && compare(distinct[k - 1], distinct[k]) != CSTR_EQUAL) ++rank;
         rankOf[distinct[k]] = rank;
     }
-    std::vector<std::uint32_t> ranks(items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) ranks[i] = rankOf[texts[i]];
+    std::vector<std::uint32_t> ranks(n);
+    RunParts(parts, [&](std::size_t part) {
+        for (std::size_t i = partBegin(part); i < partBegin(part + 1); ++i)
+            ranks[i] = rankOf.find(texts[i])->second;
+    });
     return ranks;
 }
 
@@ -74,25 +145,29 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
     const ColumnSpec::Kind kind = look.Columns()[static_cast<std::size_t>(column)].kind;
     // Equal values fall back on the folder's name order, known from the last sort by name.
     RankByName(items, folder, names);
+    // Sorted where they lie, each beside its item: no item's key is looked up elsewhere.
     struct Key {
-        bool folder;
         unsigned long long value;
         std::uint32_t name;
+        std::uint32_t item;
+        bool file;
     };
     std::vector<Key> keys(items.size());
     std::vector<std::uint32_t> typeRanks;
     if (kind == ColumnSpec::Type) typeRanks = TypeRanks(items, folder, names);
     for (std::size_t i = 0; i < items.size(); ++i) {
         Key& key = keys[i];
-        key.folder = items[i].IsFolder();
+        key.item = static_cast<std::uint32_t>(i);
+        key.file = !items[i].IsFolder();
         key.name = items[i].nameRank;
+        key.value = 0;
         if (kind == ColumnSpec::Type) {
             key.value = typeRanks[i];
             continue;
         }
         WIN32_FIND_DATAW data{};
         const bool found = ItemFindData(folder, items[i].id, data);
-        if (kind == ColumnSpec::Size && found && !key.folder) key.value = FileSizeOf(data);
+        if (kind == ColumnSpec::Size && found && key.file) key.value = FileSizeOf(data);
         if (kind == ColumnSpec::Modified && found) {
             const FILETIME when = ChangedTimeOf(data);
             key.value =
@@ -100,18 +175,16 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
         }
     }
 
-    std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
     // Folders before files, then the value, then the name: no two items are equal.
-    auto less = [&](std::size_t a, std::size_t b) {
-        const Key& x = keys[a];
-        const Key& y = keys[b];
-        if (x.folder != y.folder) return x.folder;
+    auto less = [](const Key& x, const Key& y) {
+        if (x.file != y.file) return y.file;
         if (x.value != y.value) return x.value < y.value;
         return x.name < y.name;
     };
-    std::sort(order.begin(), order.end(),
-              [&](std::size_t a, std::size_t b) { return descending ? less(b, a) : less(a, b); });
+    std::sort(keys.begin(), keys.end(),
+              [&](const Key& a, const Key& b) { return descending ? less(b, a) : less(a, b); });
+    std::vector<std::size_t> order(items.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].item;
     ApplyOrder(items, order);
     return order;
 }

@@ -5,6 +5,10 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <algorithm>
+#include <cwchar>
+#include <map>
+
 #include "shell_list_fixture.h"
 #include "shelllist/shell_text.h"
 
@@ -171,6 +175,49 @@ TEST_F(DetailsTest, AHeaderClickSortsByThatColumnAndASecondReverses) {
     EXPECT_THAT(Names(), ElementsAre(L"a.txt", L"b.txt", L"c.txt"));
     ClickHeader(0);
     EXPECT_THAT(Names(), ElementsAre(L"c.txt", L"b.txt", L"a.txt"));
+}
+
+// Files of many types over a few thousand items, read in parts: a type one part meets and
+// another does not, an extension in either case, files with none and folders. (Wine
+// looks through the whole directory for each new name: a larger folder takes minutes to
+// make.)
+TEST_F(DetailsTest, ASortByTypeOrdersByTheTypesTextThenByName) {
+    const wchar_t* const extensions[] = {L".txt", L".bmp", L".TXT", L".abc", L"", L".ini", L".bmp"};
+    std::vector<std::wstring> files, folders;
+    for (int i = 0; i < 2600; ++i) {
+        wchar_t name[32];
+        if (i % 500 == 250) {
+            swprintf(name, 32, L"d%05d", i);
+            CreateDirectoryW(At(name).c_str(), nullptr);
+            folders.push_back(name);
+            continue;
+        }
+        const wchar_t* extension = i >= 2000 && i % 3 == 0 ? L".late" : extensions[i % 7];
+        swprintf(name, 32, L"f%05d%ls", i, extension);
+        MakeFile(At(name));
+        files.push_back(name);
+    }
+    auto typeOf = [](const std::wstring& name) {
+        SHFILEINFOW info{};
+        SHGetFileInfoW(name.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info,
+                       SHGFI_TYPENAME | SHGFI_USEFILEATTRIBUTES);
+        return std::wstring(info.szTypeName);
+    };
+    std::map<std::wstring, std::wstring> types;
+    for (const auto& name : files) types[name] = typeOf(name);
+    std::stable_sort(files.begin(), files.end(), [&](const auto& a, const auto& b) {
+        return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, types[a].c_str(), -1,
+                              types[b].c_str(), -1) == CSTR_LESS_THAN;
+    });
+    std::vector<std::wstring> expected = folders;
+    expected.insert(expected.end(), files.begin(), files.end());
+    ShowRoot();
+    list.SetViewStyle(bw::vsReport);
+    ClickHeader(2);
+    EXPECT_EQ(Names(), expected);
+    ClickHeader(2);
+    std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 }  // namespace
