@@ -313,10 +313,33 @@ void RankByName(std::vector<ShellItem>& items, IShellFolder* folder, const KeyBl
 }
 
 void ApplyOrder(std::vector<ShellItem>& items, const std::vector<std::size_t>& order) {
-    std::vector<ShellItem> ordered;
-    ordered.reserve(items.size());
-    for (std::size_t i : order) ordered.push_back(std::move(items[i]));
-    items = std::move(ordered);
+    const std::size_t n = items.size();
+    if (order.size() != n) {
+        std::vector<ShellItem> ordered;
+        ordered.reserve(order.size());
+        for (std::size_t i : order) ordered.push_back(std::move(items[i]));
+        items = std::move(ordered);
+        return;
+    }
+    // Moved in place, one cycle of the order after another: a large listing takes no
+    // second room (new memory is dear under Wine: each page costs microseconds).
+    std::vector<bool> placed(n);
+    for (std::size_t start = 0; start < n; ++start) {
+        if (placed[start]) continue;
+        ShellItem held = std::move(items[start]);
+        std::size_t at = start;
+        for (;;) {
+            placed[at] = true;
+            const std::size_t from = order[at];
+            // The cycle closes at its start (an order that is no permutation ends it too).
+            if (from == start || from >= n || placed[from]) {
+                items[at] = std::move(held);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
 }
 
 std::vector<std::size_t> SortItems(std::vector<ShellItem>& items, IShellFolder* folder, int column,

@@ -29,10 +29,9 @@ struct PartExtensions {
     std::vector<std::size_t> example;
 };
 
-std::wstring LowerExtensionOf(const std::wstring& name) {
-    std::wstring extension(PathFindExtensionW(name.c_str()));
+void LowerExtensionOf(const std::wstring& name, std::wstring& extension) {
+    extension.assign(PathFindExtensionW(name.c_str()));
     CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
-    return extension;
 }
 
 // The few distinct type texts of the items, ranked once as the locale sorts them without
@@ -59,7 +58,7 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
     RunParts(parts, [&](std::size_t part) {
         PartExtensions& mine = found[part];
         std::unordered_map<std::wstring, std::uint32_t> number;
-        std::wstring name;
+        std::wstring name, extension;
         for (std::size_t i = partBegin(part); i < partBegin(part + 1); ++i) {
             // Only a file's type depends on its name.
             const ShellItem& item = items[i];
@@ -68,10 +67,13 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
             } else if (!readName(i, name)) {
                 local[i] = kNameAsked;
             } else {
-                const auto [at, added] = number.try_emplace(
-                    LowerExtensionOf(name), static_cast<std::uint32_t>(mine.extensions.size()));
-                if (added) {
-                    mine.extensions.push_back(at->first);
+                // Found with no new string made: the threads share one heap.
+                LowerExtensionOf(name, extension);
+                auto at = number.find(extension);
+                if (at == number.end()) {
+                    at = number.emplace(extension, static_cast<std::uint32_t>(mine.extensions.size()))
+                             .first;
+                    mine.extensions.push_back(extension);
                     mine.example.push_back(i);
                 }
                 local[i] = at->second;
@@ -79,8 +81,9 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
         }
     });
     std::unordered_map<std::wstring, const std::wstring*> byExtension;
+    std::wstring extension;
     auto typeOfFile = [&](const ShellItem& item, const std::wstring& name) {
-        const std::wstring extension = LowerExtensionOf(name);
+        LowerExtensionOf(name, extension);
         auto known = byExtension.find(extension);
         if (known == byExtension.end())
             known = byExtension.emplace(extension, &ItemLook::TypeText(item, name)).first;
@@ -137,6 +140,43 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
     return ranks;
 }
 
+// A sort's key: folders before files, then the value, then the name.
+struct OwnKey {
+    unsigned long long value;
+    std::uint32_t name;
+    std::uint32_t item;
+    bool file;
+};
+
+bool OwnKeyLess(const OwnKey& x, const OwnKey& y) {
+    if (x.file != y.file) return y.file;
+    if (x.value != y.value) return x.value < y.value;
+    return x.name < y.name;
+}
+
+// The keys' order where the names rank 0 to n - 1 (as the name sort leaves them) and the
+// values lie below `values`: the items are dealt out in name order, each to the run of its
+// kind and value. Empty where the names rank otherwise.
+std::vector<std::size_t> DealtOrder(const std::vector<OwnKey>& keys, std::size_t values) {
+    const std::size_t n = keys.size();
+    constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    std::vector<std::uint32_t> byName(n, kNone);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::uint32_t name = keys[k].name;
+        if (name >= n || byName[name] != kNone || keys[k].value >= values) return {};
+        byName[name] = static_cast<std::uint32_t>(k);
+    }
+    auto run = [&](const OwnKey& key) {
+        return (key.file ? values : 0) + static_cast<std::size_t>(key.value);
+    };
+    std::vector<std::size_t> start(2 * values + 1, 0);
+    for (const OwnKey& key : keys) ++start[run(key) + 1];
+    for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+    std::vector<std::size_t> order(n);
+    for (std::uint32_t k : byName) order[start[run(keys[k])]++] = keys[k].item;
+    return order;
+}
+
 }  // namespace
 
 std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFolder* folder,
@@ -145,18 +185,11 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
     const ColumnSpec::Kind kind = look.Columns()[static_cast<std::size_t>(column)].kind;
     // Equal values fall back on the folder's name order, known from the last sort by name.
     RankByName(items, folder, names);
-    // Sorted where they lie, each beside its item: no item's key is looked up elsewhere.
-    struct Key {
-        unsigned long long value;
-        std::uint32_t name;
-        std::uint32_t item;
-        bool file;
-    };
-    std::vector<Key> keys(items.size());
+    std::vector<OwnKey> keys(items.size());
     std::vector<std::uint32_t> typeRanks;
     if (kind == ColumnSpec::Type) typeRanks = TypeRanks(items, folder, names);
     for (std::size_t i = 0; i < items.size(); ++i) {
-        Key& key = keys[i];
+        OwnKey& key = keys[i];
         key.item = static_cast<std::uint32_t>(i);
         key.file = !items[i].IsFolder();
         key.name = items[i].nameRank;
@@ -175,16 +208,20 @@ std::vector<std::size_t> SortByOwnColumn(std::vector<ShellItem>& items, IShellFo
         }
     }
 
-    // Folders before files, then the value, then the name: no two items are equal.
-    auto less = [](const Key& x, const Key& y) {
-        if (x.file != y.file) return y.file;
-        if (x.value != y.value) return x.value < y.value;
-        return x.name < y.name;
-    };
-    std::sort(keys.begin(), keys.end(),
-              [&](const Key& a, const Key& b) { return descending ? less(b, a) : less(a, b); });
-    std::vector<std::size_t> order(items.size());
-    for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].item;
+    // No two items are equal, so the order descending is the order ascending reversed.
+    // A type's few values are dealt out; other keys are sorted where they lie, each beside
+    // its item.
+    std::vector<std::size_t> order;
+    if (kind == ColumnSpec::Type) {
+        const auto most = std::max_element(typeRanks.begin(), typeRanks.end());
+        order = DealtOrder(keys, most == typeRanks.end() ? 0 : *most + std::size_t{1});
+    }
+    if (order.size() != keys.size()) {
+        std::sort(keys.begin(), keys.end(), OwnKeyLess);
+        order.resize(keys.size());
+        for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].item;
+    }
+    if (descending) std::reverse(order.begin(), order.end());
     ApplyOrder(items, order);
     return order;
 }

@@ -218,6 +218,14 @@ TEST_F(DetailsTest, ASortByTypeOrdersByTheTypesTextThenByName) {
     ClickHeader(2);
     std::reverse(expected.begin(), expected.end());
     EXPECT_EQ(Names(), expected);
+    // After a refresh the names' ranks have a gap where an item left.
+    const std::wstring gone = files[files.size() / 2];
+    ASSERT_TRUE(DeleteFileW(At(gone).c_str()));
+    list.Refresh();
+    expected.erase(std::find(expected.begin(), expected.end(), gone));
+    std::reverse(expected.begin(), expected.end());
+    ClickHeader(2);
+    EXPECT_EQ(Names(), expected);
 }
 
 }  // namespace

@@ -157,6 +157,30 @@ TEST(Model, ASortReturnsWhereEachItemCameFrom) {
     EXPECT_EQ(order, (std::vector<std::size_t>{1, 2, 0}));
 }
 
+// An order is applied in place, cycle by cycle: every item lands where the order puts it,
+// with what it carries, whatever cycles the order is made of.
+TEST(Model, AnOrderPutsEachItemWhereItSays) {
+    const std::vector<std::vector<std::size_t>> orders = {
+        {},        {0},          {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0},
+        {1, 2, 3, 4, 5, 0},      {1, 0, 3, 2, 5, 4}, {2, 0, 1, 5, 3, 4}, {0, 4, 2, 3, 1, 5},
+    };
+    for (const auto& order : orders) {
+        std::vector<bw::ShellItem> items(order.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            items[i].keyHash = static_cast<std::uint32_t>(100 + i);
+            if (i % 2) items[i].Shown().displayName = L"item " + std::to_wstring(i);
+        }
+        bw::ApplyOrder(items, order);
+        ASSERT_EQ(items.size(), order.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            EXPECT_EQ(items[k].keyHash, 100 + order[k]) << "place " << k;
+            const std::wstring* shown = items[k].KnownDisplayName();
+            EXPECT_EQ(shown ? *shown : L"", order[k] % 2 ? L"item " + std::to_wstring(order[k])
+                                                         : L"");
+        }
+    }
+}
+
 // The partial refresh: gone items leave, new ones come at the end unsorted, the rest keep
 // their places; a file written anew (same name, new identifier) stays one item in place,
 // and a renamed one leaves its place for the end.
