@@ -71,7 +71,8 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
                 LowerExtensionOf(name, extension);
                 auto at = number.find(extension);
                 if (at == number.end()) {
-                    at = number.emplace(extension, static_cast<std::uint32_t>(mine.extensions.size()))
+                    at = number
+                             .emplace(extension, static_cast<std::uint32_t>(mine.extensions.size()))
                              .first;
                     mine.extensions.push_back(extension);
                     mine.example.push_back(i);

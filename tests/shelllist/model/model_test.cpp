@@ -161,8 +161,14 @@ TEST(Model, ASortReturnsWhereEachItemCameFrom) {
 // with what it carries, whatever cycles the order is made of.
 TEST(Model, AnOrderPutsEachItemWhereItSays) {
     const std::vector<std::vector<std::size_t>> orders = {
-        {},        {0},          {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0},
-        {1, 2, 3, 4, 5, 0},      {1, 0, 3, 2, 5, 4}, {2, 0, 1, 5, 3, 4}, {0, 4, 2, 3, 1, 5},
+        {},
+        {0},
+        {0, 1, 2, 3, 4, 5},
+        {5, 4, 3, 2, 1, 0},
+        {1, 2, 3, 4, 5, 0},
+        {1, 0, 3, 2, 5, 4},
+        {2, 0, 1, 5, 3, 4},
+        {0, 4, 2, 3, 1, 5},
     };
     for (const auto& order : orders) {
         std::vector<bw::ShellItem> items(order.size());
@@ -175,8 +181,8 @@ TEST(Model, AnOrderPutsEachItemWhereItSays) {
         for (std::size_t k = 0; k < order.size(); ++k) {
             EXPECT_EQ(items[k].keyHash, 100 + order[k]) << "place " << k;
             const std::wstring* shown = items[k].KnownDisplayName();
-            EXPECT_EQ(shown ? *shown : L"", order[k] % 2 ? L"item " + std::to_wstring(order[k])
-                                                         : L"");
+            EXPECT_EQ(shown ? *shown : L"",
+                      order[k] % 2 ? L"item " + std::to_wstring(order[k]) : L"");
         }
     }
 }
@@ -269,9 +275,7 @@ TEST(Model, ARefreshPairsTheItemsWhateverOrderTheyComeIn) {
         {"one gone", [](FakeFolder& f) { f.Remove(L"item-12345-of-the-refresh-test"); }},
         {"one written anew", [](FakeFolder& f) { f.Renew(L"item-00007-of-the-refresh-test"); }},
         {"one renamed",
-         [](FakeFolder& f) {
-             f.Rename(L"item-20000-of-the-refresh-test", L"renamed");
-         }},
+         [](FakeFolder& f) { f.Rename(L"item-20000-of-the-refresh-test", L"renamed"); }},
         {"the other way round",
          [](FakeFolder& f) { std::reverse(f.Items().begin(), f.Items().end()); }},
     };
