@@ -18,6 +18,11 @@
 
 namespace bw {
 
+void LowerExtension(const std::wstring& name, std::wstring& extension) {
+    extension.assign(PathFindExtensionW(name.c_str()));
+    CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
+}
+
 namespace {
 
 // ---- Icons -------------------------------------------------------------------------
@@ -28,9 +33,9 @@ namespace {
 // type draws each file's own (programs, icons, shortcuts), and plain folders share one.
 
 std::wstring LowerExtension(const std::wstring& name) {
-    std::wstring ext = PathFindExtensionW(name.c_str());
-    CharLowerBuffW(ext.data(), static_cast<DWORD>(ext.size()));
-    return ext;
+    std::wstring extension;
+    bw::LowerExtension(name, extension);
+    return extension;
 }
 
 bool HasRegistryKey(const std::wstring& path) {

@@ -60,6 +60,10 @@ private:
     mutable std::optional<WineDisplayNames> wineNames_;  // under Wine, for Wine's folders
 };
 
+// The extension of a file name (from its last dot, as PathFindExtension finds it) in lower
+// case, into `extension`, whose room is used again: what types and their icons are known by.
+void LowerExtension(const std::wstring& name, std::wstring& extension);
+
 // The image lists the rows' icons index (shared, never destroyed): the system image lists
 // with the share and shortcut overlays; under Wine, lists made as Wine makes its own
 // (wine_icon_lists.h).

@@ -5,8 +5,6 @@
 #include <functional>
 #include <unordered_map>
 
-#include <shlwapi.h>
-
 #include "shelllist/item_find_data.h"
 #include "shelllist/run_parts.h"
 #include "shelllist/wine_name_compare.h"
@@ -28,11 +26,6 @@ struct PartExtensions {
     std::vector<std::wstring> extensions;
     std::vector<std::size_t> example;
 };
-
-void LowerExtensionOf(const std::wstring& name, std::wstring& extension) {
-    extension.assign(PathFindExtensionW(name.c_str()));
-    CharLowerBuffW(extension.data(), static_cast<DWORD>(extension.size()));
-}
 
 // The few distinct type texts of the items, ranked once as the locale sorts them without
 // regard to case (texts that compare equal share a rank), so that items compare integers.
@@ -68,7 +61,7 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
                 local[i] = kNameAsked;
             } else {
                 // Found with no new string made: the threads share one heap.
-                LowerExtensionOf(name, extension);
+                LowerExtension(name, extension);
                 auto at = number.find(extension);
                 if (at == number.end()) {
                     at = number
@@ -84,7 +77,7 @@ std::vector<std::uint32_t> TypeRanks(const std::vector<ShellItem>& items, IShell
     std::unordered_map<std::wstring, const std::wstring*> byExtension;
     std::wstring extension;
     auto typeOfFile = [&](const ShellItem& item, const std::wstring& name) {
-        LowerExtensionOf(name, extension);
+        LowerExtension(name, extension);
         auto known = byExtension.find(extension);
         if (known == byExtension.end())
             known = byExtension.emplace(extension, &ItemLook::TypeText(item, name)).first;

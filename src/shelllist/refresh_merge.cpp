@@ -26,6 +26,20 @@ namespace {
 // many: one takes about 75 ns.
 constexpr std::size_t kHashesPerPart = 16384;
 
+// ILGetSize without the call into shell32, for the pairing's one comparison an item.
+std::size_t SizeOf(PCUITEMID_CHILD id) {
+    if (!id) return 0;
+    const auto* bytes = reinterpret_cast<const BYTE*>(id);
+    std::size_t size = 0;
+    for (USHORT cb; (cb = reinterpret_cast<const SHITEMID*>(bytes + size)->cb) != 0;) size += cb;
+    return size + sizeof(USHORT);
+}
+
+bool SameBytes(PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
+    const std::size_t size = SizeOf(a);
+    return size == SizeOf(b) && std::memcmp(a, b, size) == 0;
+}
+
 // An item's key as the refresh compares it: by hash first, then the identifier, and only
 // where the identifier changed (a file written since, say) by the name itself.
 struct RefreshKey {
@@ -41,8 +55,7 @@ struct RefreshKey {
     }
     bool operator==(const RefreshKey& other) const {
         if (hash != other.hash) return false;
-        const UINT size = ILGetSize(id);
-        if (size == ILGetSize(other.id) && std::memcmp(id, other.id, size) == 0) return true;
+        if (SameBytes(id, other.id)) return true;
         if (named && other.named) return name == other.name;
         return Name() == other.Name();
     }
@@ -51,20 +64,6 @@ struct RefreshKey {
 struct RefreshKeyHash {
     std::size_t operator()(const RefreshKey& key) const { return key.hash; }
 };
-
-// ILGetSize without the call into shell32, for the pairing's one comparison an item.
-std::size_t SizeOf(PCUITEMID_CHILD id) {
-    if (!id) return 0;
-    const auto* bytes = reinterpret_cast<const BYTE*>(id);
-    std::size_t size = 0;
-    for (USHORT cb; (cb = reinterpret_cast<const SHITEMID*>(bytes + size)->cb) != 0;) size += cb;
-    return size + sizeof(USHORT);
-}
-
-bool SameBytes(PCUITEMID_CHILD a, PCUITEMID_CHILD b) {
-    const std::size_t size = SizeOf(a);
-    return size == SizeOf(b) && std::memcmp(a, b, size) == 0;
-}
 
 // An identifier list compared byte for byte.
 struct SameId {
