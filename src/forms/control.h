@@ -255,7 +255,8 @@ private:
     friend class TControl;
     friend class TForm;
     static LRESULT CALLBACK OwnWindowProc(HWND, UINT, WPARAM, LPARAM);
-    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
+    void Subclass(HWND hwnd);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -276,7 +277,7 @@ private:
     HWND handle_ = nullptr;
     bool ownClass_ = false;
     bool ownsHandle_ = true;
-    bool subclassed_ = false;
+    WNDPROC original_ = nullptr;  // the system class's procedure, once subclassed
     bool tabStop_ = false;
     bool tracking_ = false;
     std::vector<TControl*> controls_;

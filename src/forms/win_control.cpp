@@ -8,9 +8,9 @@
 #include "core/errors.h"
 #include "forms/application.h"
 #include "forms/control.h"
-#include "forms/control_prop.h"
 #include "forms/definition.h"
 #include "forms/form.h"
+#include "forms/window_registry.h"
 #include "winbase/system_text.h"
 
 namespace bw {
@@ -51,7 +51,8 @@ TWinControl::~TWinControl() {
 }
 
 TWinControl* TWinControl::FromHandle(HWND hwnd) {
-    return hwnd ? static_cast<TWinControl*>(GetPropW(hwnd, kControlProp)) : nullptr;
+    const WindowEntry* entry = hwnd ? FindWindowEntry(hwnd) : nullptr;
+    return entry ? entry->control : nullptr;
 }
 
 void TWinControl::CreateHandle(const wchar_t* systemClass, DWORD style, DWORD exStyle) {
@@ -79,9 +80,7 @@ void TWinControl::CreateHandle(const wchar_t* systemClass, DWORD style, DWORD ex
     if (!hwnd) ThrowLastError();
     if (!ownClass_) {
         handle_ = hwnd;
-        SetPropW(hwnd, kControlProp, this);
-        SetWindowSubclass(hwnd, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-        subclassed_ = true;
+        Subclass(hwnd);
     }
     SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(Font().Handle()), FALSE);
     // Children made later lie above those made earlier.
@@ -92,10 +91,10 @@ void TWinControl::CreateHandle(const wchar_t* systemClass, DWORD style, DWORD ex
 void TWinControl::AttachHandle(HWND hwnd, bool subclass) {
     handle_ = hwnd;
     ownsHandle_ = false;
-    SetPropW(hwnd, kControlProp, this);
     if (subclass) {
-        SetWindowSubclass(hwnd, SubclassProc, 1, reinterpret_cast<DWORD_PTR>(this));
-        subclassed_ = true;
+        Subclass(hwnd);
+    } else {
+        RememberWindow(hwnd, this);
     }
     if (Parent())
         SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -104,10 +103,27 @@ void TWinControl::AttachHandle(HWND hwnd, bool subclass) {
 
 void TWinControl::DetachHandle() {
     if (!handle_) return;
-    if (subclassed_) RemoveWindowSubclass(handle_, SubclassProc, 1);
-    RemovePropW(handle_, kControlProp);
-    subclassed_ = false;
+    if (!original_) {
+        ForgetWindow(handle_);
+    } else if (GetWindowLongPtrW(handle_, GWLP_WNDPROC) ==
+               reinterpret_cast<LONG_PTR>(SubclassProc)) {
+        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+        ForgetWindow(handle_);
+    } else if (WindowEntry* entry = FindWindowEntry(handle_)) {
+        // Subclassed again on top of the layer: the chain still passes through here, so
+        // the entry keeps the class's procedure for the messages that still come.
+        entry->control = nullptr;
+    }
+    original_ = nullptr;
     handle_ = nullptr;
+}
+
+// The classic way, the window's procedure replaced: SetWindowSubclass keeps its data in a
+// window property, which Wine reads through the server on every message.
+void TWinControl::Subclass(HWND hwnd) {
+    original_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    RememberWindow(hwnd, this, original_);
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
 }
 
 void TWinControl::AddChild(TControl* child) { controls_.push_back(child); }

@@ -8,8 +8,8 @@
 
 #include "core/errors.h"
 #include "forms/control.h"
-#include "forms/control_prop.h"
 #include "forms/form.h"
+#include "forms/window_registry.h"
 
 namespace bw {
 namespace {
@@ -57,28 +57,34 @@ LRESULT CALLBACK TWinControl::OwnWindowProc(HWND hwnd, UINT msg, WPARAM wParam, 
         auto* self =
             static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->handle_ = hwnd;
-        SetPropW(hwnd, kControlProp, self);
+        RememberWindow(hwnd, self);
     }
     TWinControl* self = FromHandle(hwnd);
     if (!self) return DefWindowProcW(hwnd, msg, wParam, lParam);
     LRESULT result = self->Dispatch(msg, wParam, lParam);
     if (msg == WM_NCDESTROY) {
-        RemovePropW(hwnd, kControlProp);
+        ForgetWindow(hwnd);
         self->handle_ = nullptr;
     }
     return result;
 }
 
-LRESULT CALLBACK TWinControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam,
-                                           UINT_PTR, DWORD_PTR data) {
-    auto* self = reinterpret_cast<TWinControl*>(data);
+LRESULT CALLBACK TWinControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    WindowEntry* entry = FindWindowEntry(hwnd);
+    if (!entry) return DefWindowProcW(hwnd, msg, wParam, lParam);
+    TWinControl* self = entry->control;
+    const WNDPROC original = entry->original;
     if (msg == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, SubclassProc, 1);
-        RemovePropW(hwnd, kControlProp);
-        self->subclassed_ = false;
-        self->handle_ = nullptr;
-        return DefSubclassProc(hwnd, msg, wParam, lParam);
+        if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc))
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        ForgetWindow(hwnd);
+        if (self) {
+            self->original_ = nullptr;
+            self->handle_ = nullptr;
+        }
+        return CallWindowProcW(original, hwnd, msg, wParam, lParam);
     }
+    if (!self) return CallWindowProcW(original, hwnd, msg, wParam, lParam);
     return self->Dispatch(msg, wParam, lParam);
 }
 
@@ -95,7 +101,7 @@ LRESULT TWinControl::Dispatch(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT TWinControl::DefaultHandler(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (subclassed_) return DefSubclassProc(handle_, msg, wParam, lParam);
+    if (original_) return CallWindowProcW(original_, handle_, msg, wParam, lParam);
     return DefWindowProcW(handle_, msg, wParam, lParam);
 }
 
