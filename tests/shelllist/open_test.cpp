@@ -17,7 +17,7 @@ using bw::ToWide;
 // Stands in for the shell's shortcut object in this process while it is registered:
 // Resolve runs `during` (as the shell's own search dialog would run a message loop) and
 // reports that it found no target.
-class ResolvingLink : public IShellLinkW, public IPersistFile {
+class ResolvingLink final : public IShellLinkW, public IPersistFile {
 public:
     explicit ResolvingLink(std::function<void()> during) : during_(std::move(during)) {}
 
