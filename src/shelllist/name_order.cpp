@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "shelllist/ascii_sort_keys.h"
 #include "shelllist/run_parts.h"
 
 namespace bw {
@@ -41,6 +42,8 @@ public:
         bytes_.push_back(folder ? 1 : 2);
         const int size = static_cast<int>(name.size());
         if (size == 0) return;
+        if (AsciiSortKeys* ascii = AsciiSortKeys::UnderWine(); ascii && ascii->Append(name, bytes_))
+            return;
         // One call does for nearly every name; a long one asks for its size first.
         unsigned char stack[512];
         int made = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
