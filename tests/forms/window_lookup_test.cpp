@@ -100,7 +100,9 @@ TEST(WindowLookup, AControlThatLetsItsWindowGoLeavesItWorking) {
         SendMessageW(edit, EM_SETLIMITTEXT, 7, 0);  // only the edit class answers these
         EXPECT_EQ(7, SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
         EXPECT_EQ(c.outer ? 1 : 0, gOuterSeen);
-        if (!c.outer) EXPECT_EQ(classProc, GetWindowLongPtrW(edit, GWLP_WNDPROC));
+        if (!c.outer) {
+            EXPECT_EQ(classProc, GetWindowLongPtrW(edit, GWLP_WNDPROC));
+        }
         EXPECT_TRUE(DestroyWindow(edit));
     }
 }
