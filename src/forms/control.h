@@ -257,6 +257,9 @@ private:
     static LRESULT CALLBACK OwnWindowProc(HWND, UINT, WPARAM, LPARAM);
     static LRESULT CALLBACK SubclassProc(HWND, UINT, WPARAM, LPARAM);
     void Subclass(HWND hwnd);
+    // Puts `original` back as the window's procedure where ours still is; false where
+    // another subclass sits on top of it.
+    static bool Unsubclass(HWND hwnd, WNDPROC original);
     LRESULT Dispatch(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT SystemControlMouse(UINT msg, WPARAM wParam, LPARAM lParam);

@@ -105,9 +105,7 @@ void TWinControl::DetachHandle() {
     if (!handle_) return;
     if (!original_) {
         ForgetWindow(handle_);
-    } else if (GetWindowLongPtrW(handle_, GWLP_WNDPROC) ==
-               reinterpret_cast<LONG_PTR>(SubclassProc)) {
-        SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    } else if (Unsubclass(handle_, original_)) {
         ForgetWindow(handle_);
     } else if (WindowEntry* entry = FindWindowEntry(handle_)) {
         // Subclassed again on top of the layer: the chain still passes through here, so
@@ -124,6 +122,13 @@ void TWinControl::Subclass(HWND hwnd) {
     original_ = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
     RememberWindow(hwnd, this, original_);
     SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc));
+}
+
+bool TWinControl::Unsubclass(HWND hwnd, WNDPROC original) {
+    if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(SubclassProc))
+        return false;
+    SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    return true;
 }
 
 void TWinControl::AddChild(TControl* child) { controls_.push_back(child); }

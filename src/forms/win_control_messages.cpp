@@ -75,8 +75,7 @@ LRESULT CALLBACK TWinControl::SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, L
     TWinControl* self = entry->control;
     const WNDPROC original = entry->original;
     if (msg == WM_NCDESTROY) {
-        if (GetWindowLongPtrW(hwnd, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(SubclassProc))
-            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        Unsubclass(hwnd, original);
         ForgetWindow(hwnd);
         if (self) {
             self->original_ = nullptr;

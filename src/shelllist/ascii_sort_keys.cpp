@@ -8,8 +8,8 @@
 namespace bw {
 
 int AsciiSortKeys::KeyOf(const wchar_t* text, int length, unsigned char* out, int room) const {
-    return LCMapStringW(locale_, LCMAP_SORTKEY | NORM_IGNORECASE, text, length,
-                        reinterpret_cast<wchar_t*>(out), room);
+    return LCMapStringW(locale_, kNameKeyMapping, text, length, reinterpret_cast<wchar_t*>(out),
+                        room);
 }
 
 AsciiSortKeys* AsciiSortKeys::UnderWine() {

@@ -1,6 +1,6 @@
 #pragma once
 // Sort keys of names in plain ASCII, put together from the keys of their characters, the
-// same bytes LCMapStringW(LCMAP_SORTKEY | NORM_IGNORECASE) of the user's locale gives:
+// same bytes LCMapStringW(kNameKeyMapping) of the user's locale gives:
 // under Wine the mapping costs 0.7 to 1.5 us a name, a fifth to a half of the time a
 // large listing spends making its names' keys.
 //
@@ -16,6 +16,10 @@
 #include <vector>
 
 namespace bw {
+
+// How the listing's names are mapped to their sort keys: the keys put together here are
+// those of this mapping.
+inline constexpr DWORD kNameKeyMapping = LCMAP_SORTKEY | NORM_IGNORECASE;
 
 class AsciiSortKeys {
 public:

@@ -36,7 +36,6 @@ public:
     }
 
     void Add(std::size_t item, bool folder, std::wstring_view name) {
-        constexpr DWORD kHow = LCMAP_SORTKEY | NORM_IGNORECASE;
         start_.push_back(static_cast<std::uint32_t>(bytes_.size()));
         item_.push_back(static_cast<std::uint32_t>(item));
         bytes_.push_back(folder ? 1 : 2);
@@ -46,15 +45,15 @@ public:
             return;
         // One call does for nearly every name; a long one asks for its size first.
         unsigned char stack[512];
-        int made = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
+        int made = LCMapStringW(LOCALE_USER_DEFAULT, kNameKeyMapping, name.data(), size,
                                 reinterpret_cast<wchar_t*>(stack), sizeof stack);
         if (made > 0) {
             bytes_.insert(bytes_.end(), stack, stack + made);
-        } else if ((made = LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size, nullptr, 0)) >
-                   0) {
+        } else if ((made = LCMapStringW(LOCALE_USER_DEFAULT, kNameKeyMapping, name.data(), size,
+                                        nullptr, 0)) > 0) {
             const std::size_t at = bytes_.size();
             bytes_.resize(at + static_cast<std::size_t>(made));
-            LCMapStringW(LOCALE_USER_DEFAULT, kHow, name.data(), size,
+            LCMapStringW(LOCALE_USER_DEFAULT, kNameKeyMapping, name.data(), size,
                          reinterpret_cast<wchar_t*>(bytes_.data() + at), made);
         }
     }
