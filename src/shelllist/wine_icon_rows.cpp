@@ -129,7 +129,8 @@ bool WineIconRows::Draw(const NMLVCUSTOMDRAW& draw, const LVITEMW& row) {
     if (row.iImage >= 0) {
         const POINT at{box.left + (itemWidth - iconSize_.cx) / 2, box.top + kIconTopPadding};
         if (!icons_.Copy(
-                dc, at, RowIconKey(row.iImage, row.state, selected, look_.focused, look_.background)))
+                dc, at,
+                RowIconKey(row.iImage, row.state, selected, look_.focused, look_.background)))
             return false;
     }
     DrawRowText(dc, row.pszText, label, kLabelFlags, extents_);
